@@ -1,0 +1,1 @@
+// Keeps the content library valid while a folder is empty.

@@ -1,0 +1,1 @@
+// Keeps engine_desktop a valid library while it has no other sources.
