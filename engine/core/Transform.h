@@ -82,6 +82,7 @@ class Transform {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class World;
   void DetachFromParent();
 
   GameObject& gameObject_;

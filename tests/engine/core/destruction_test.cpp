@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "CallbackRecorder.h"
+
+using namespace eng;
+using namespace eng::test;
+
+namespace {
+
+struct Marker : Component {};
+
+TEST(Destruction, RefsReadEmptyOnceDestructionTakesEffect) {
+  World world;
+  GameObject& go = world.CreateObject("target");
+  Marker& marker = go.AddComponent<Marker>();
+  Ref<GameObject> objectRef(go);
+  Ref<Marker> componentRef(marker);
+  world.Destroy(go);
+  EXPECT_TRUE(objectRef) << "still there until the end of the frame";
+  world.Step(1.0 / 60.0);
+  EXPECT_FALSE(objectRef);
+  EXPECT_FALSE(componentRef);
+  EXPECT_EQ(componentRef.get(), nullptr);
+}
+
+TEST(Destruction, DestroyingAParentDestroysItsChildrenParentFirst) {
+  World world;
+  Journal journal;
+  GameObject& parent = world.CreateObject("P");
+  parent.AddComponent<CallbackRecorder>(journal, "P");
+  GameObject& child = world.CreateObject("C", &parent.transform());
+  child.AddComponent<CallbackRecorder>(journal, "C");
+  Ref<GameObject> childRef(child);
+  journal.clear();
+  world.Destroy(parent);
+  world.Step(0.001);
+  // Order of the teardown itself:
+  std::vector<std::string> teardown(journal.end() - 4, journal.end());
+  EXPECT_EQ(teardown, (Journal{"P:OnDisable", "C:OnDisable", "P:OnDestroy", "C:OnDestroy"}));
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(world.activeScene().objectCount(), 0u);
+}
+
+TEST(Destruction, DelayedDestructionWaitsForScaledTime) {
+  World world;
+  GameObject& go = world.CreateObject("later");
+  Ref<GameObject> ref(go);
+  world.Destroy(go, 1.0f);
+  StepFrames(world, 30);  // 0.5 s
+  EXPECT_TRUE(ref);
+  world.time().timeScale = 0;
+  StepFrames(world, 120);  // two real seconds, frozen game
+  EXPECT_TRUE(ref) << "a frozen game does not count down";
+  world.time().timeScale = 1;
+  StepFrames(world, 31);
+  EXPECT_FALSE(ref);
+}
+
+TEST(Destruction, DestroyingDuringAnUpdatePassIsSafe) {
+  World world;
+  // Each killer destroys the next object in line while the pass is running.
+  struct Killer : Component {
+    Ref<GameObject> victim;
+    int updates = 0;
+    void Update() override {
+      ++updates;
+      if (victim) world().Destroy(*victim);
+    }
+  };
+  std::vector<Killer*> killers;
+  for (int i = 0; i < 5; ++i) killers.push_back(&world.CreateObject("k" + std::to_string(i)).AddComponent<Killer>());
+  for (int i = 0; i < 4; ++i) killers[static_cast<size_t>(i)]->victim = Ref<GameObject>(killers[static_cast<size_t>(i) + 1]->gameObject());
+  Ref<Killer> first(killers[0]);
+  world.Step(1.0 / 60.0);
+  EXPECT_TRUE(first);
+  EXPECT_EQ(world.activeScene().objectCount(), 1u);
+  world.Step(1.0 / 60.0);
+  EXPECT_EQ(first->updates, 2);
+}
+
+TEST(Destruction, DestroyingAComponentKeepsItsObject) {
+  World world;
+  Journal journal;
+  GameObject& go = world.CreateObject("A");
+  auto& rec = go.AddComponent<CallbackRecorder>(journal);
+  Ref<CallbackRecorder> ref(rec);
+  world.Destroy(rec);
+  world.Step(1.0 / 60.0);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(go.components().size(), 0u);
+  EXPECT_EQ(journal.back(), "OnDestroy");
+}
+
+TEST(Destruction, RefsToInterfacesExpireWithTheirComponent) {
+  struct IThing {
+    virtual ~IThing() = default;
+    virtual int value() const = 0;
+  };
+  struct Thing : Component, IThing {
+    int value() const override { return 7; }
+  };
+  World world;
+  GameObject& go = world.CreateObject("A");
+  go.AddComponent<Thing>();
+  Ref<IThing> ref(go.GetComponent<IThing>());
+  ASSERT_TRUE(ref);
+  EXPECT_EQ(ref->value(), 7);
+  world.Destroy(go);
+  world.Step(0.01);
+  EXPECT_FALSE(ref);
+}
+
+}  // namespace

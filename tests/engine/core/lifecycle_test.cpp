@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "CallbackRecorder.h"
+
+using namespace eng;
+using namespace eng::test;
+
+namespace {
+
+TEST(Lifecycle, CallbacksRunInTheDocumentedOrder) {
+  World world;
+  Journal journal;
+  GameObject& go = world.CreateObject("A");
+  go.AddComponent<CallbackRecorder>(journal);
+  EXPECT_EQ(journal, (Journal{"Awake", "OnEnable"}));
+
+  journal.clear();
+  world.Step(0.02);  // exactly one physics step
+  EXPECT_EQ(journal, (Journal{"Start", "FixedUpdate", "Update", "LateUpdate", "OnGUI"}));
+
+  journal.clear();
+  world.Destroy(go);
+  EXPECT_TRUE(journal.empty()) << "destruction waits for the end of the frame";
+  world.Step(0.02);
+  EXPECT_EQ(journal, (Journal{"FixedUpdate", "Update", "LateUpdate", "OnGUI", "OnDisable", "OnDestroy"}));
+}
+
+TEST(Lifecycle, ComponentsAddedMidFrameStartBeforeTheirFirstUpdate) {
+  World world;
+  Journal journal;
+
+  struct Spawner : Component {
+    Journal* journal = nullptr;
+    bool spawned = false;
+    void Update() override {
+      if (spawned) return;
+      spawned = true;
+      gameObject().AddComponent<CallbackRecorder>(*journal, "late");
+    }
+  };
+  GameObject& go = world.CreateObject("spawner");
+  go.AddComponent<Spawner>().journal = &journal;
+  world.Step(1.0 / 60.0);
+  // Woken at once; not updated in the pass that added it, but its LateUpdate comes after Start.
+  EXPECT_EQ(journal, (Journal{"late:Awake", "late:OnEnable", "late:Start", "late:LateUpdate", "late:OnGUI"}));
+}
+
+TEST(Lifecycle, OnlyOverriddenCallbacksAreDispatched) {
+  World world;
+  struct OnlyUpdate : Component {
+    void Update() override {}
+  };
+  struct Nothing : Component {};
+  world.CreateObject("a").AddComponent<OnlyUpdate>();
+  world.CreateObject("b").AddComponent<Nothing>();
+  EXPECT_EQ(world.frameListSize(Callback::Update), 1u);
+  EXPECT_EQ(world.frameListSize(Callback::FixedUpdate), 0u);
+  EXPECT_EQ(world.frameListSize(Callback::LateUpdate), 0u);
+}
+
+TEST(Lifecycle, DisabledComponentIsAwokenButNotEnabledOrUpdated) {
+  World world;
+  Journal journal;
+  GameObject& go = world.CreateObject("A");
+  go.SetActive(false);
+  auto& rec = go.AddComponent<CallbackRecorder>(journal);
+  EXPECT_TRUE(journal.empty()) << "inactive objects do not wake their components";
+  rec.SetEnabled(false);
+  go.SetActive(true);
+  EXPECT_EQ(journal, (Journal{"Awake"}));
+  StepFrames(world, 2);
+  EXPECT_EQ(rec.count("Update"), 0);
+  rec.SetEnabled(true);
+  world.Step(1.0 / 60.0);
+  EXPECT_EQ(rec.count("OnEnable"), 1);
+  EXPECT_EQ(rec.count("Start"), 1);
+  EXPECT_EQ(rec.count("Update"), 1);
+}
+
+TEST(Lifecycle, DeactivatingAParentDisablesChildrenAndReactivationEnablesThem) {
+  World world;
+  Journal journal;
+  GameObject& parent = world.CreateObject("P");
+  GameObject& child = world.CreateObject("C", &parent.transform());
+  auto& rec = child.AddComponent<CallbackRecorder>(journal);
+  parent.SetActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  EXPECT_EQ(rec.count("OnDisable"), 1);
+  StepFrames(world, 3);
+  EXPECT_EQ(rec.count("Update"), 0);
+  parent.SetActive(true);
+  EXPECT_EQ(rec.count("OnEnable"), 2);
+  EXPECT_EQ(rec.count("Awake"), 1);
+}
+
+TEST(Lifecycle, BuildingWakesOnlyOnceTheHierarchyIsComplete) {
+  World world;
+  Journal journal;
+  world.templates().Add("Pair", [&](GameObject& root) {
+    root.AddComponent<CallbackRecorder>(journal, "root");
+    journal.push_back("built root");
+    GameObject& child = root.scene().CreateObject("Child", &root.transform());
+    child.AddComponent<CallbackRecorder>(journal, "child");
+    journal.push_back("built child");
+  });
+  world.Instantiate("Pair", {1, 2, 3});
+  EXPECT_EQ(journal, (Journal{"built root", "built child", "root:Awake", "root:OnEnable", "child:Awake",
+                              "child:OnEnable"}));
+}
+
+}  // namespace

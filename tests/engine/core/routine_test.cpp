@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "CallbackRecorder.h"
+
+using namespace eng;
+using namespace eng::test;
+
+namespace {
+
+struct Sequencer : Component {
+  std::vector<std::string> log;
+  int ticks = 0;
+
+  Routine WaitThenMark(float seconds) {
+    log.push_back("begin");
+    co_await WaitForSeconds(seconds);
+    log.push_back("after " + std::to_string(seconds));
+  }
+  Routine Ticker() {
+    while (true) {
+      ++ticks;
+      co_await NextFrame{};
+    }
+  }
+  Routine RealTime() {
+    co_await WaitForSecondsRealtime(1.0f);
+    log.push_back("real");
+  }
+  Routine Nested() {
+    log.push_back("outer");
+    co_await WaitThenMark(0.5f);
+    log.push_back("outer done");
+  }
+  bool flag = false;
+  Routine Until() {
+    co_await WaitUntil([this] { return flag; });
+    log.push_back("flag");
+  }
+  Routine Fixed() {
+    co_await WaitForFixedUpdate{};
+    log.push_back("fixed " + std::to_string(time().fixedStepCount));
+  }
+};
+
+Sequencer& MakeSequencer(World& world) { return world.CreateObject("seq").AddComponent<Sequencer>(); }
+
+TEST(Routines, RunAtOnceToTheFirstWaitAndResumeAfterScaledSeconds) {
+  World world;
+  Sequencer& s = MakeSequencer(world);
+  s.StartCoroutine(s.WaitThenMark(1.0f));
+  EXPECT_EQ(s.log, (std::vector<std::string>{"begin"}));
+  StepFrames(world, 59);
+  EXPECT_EQ(s.log.size(), 1u);
+  StepFrames(world, 2);
+  EXPECT_EQ(s.log.back(), "after 1.000000");
+}
+
+TEST(Routines, ScaledWaitsStandStillAtTimeScaleZeroButRealOnesDoNot) {
+  World world;
+  Sequencer& s = MakeSequencer(world);
+  world.time().timeScale = 0;
+  s.StartCoroutine(s.WaitThenMark(0.5f));
+  s.StartCoroutine(s.RealTime());
+  StepFrames(world, 120);
+  EXPECT_EQ(s.log, (std::vector<std::string>{"begin", "real"}));
+}
+
+TEST(Routines, StopWithTheirObjectButNotWithTheComponent) {
+  World world;
+  Sequencer& s = MakeSequencer(world);
+  s.StartCoroutine(s.Ticker());
+  StepFrames(world, 3);
+  const int before = s.ticks;
+  s.SetEnabled(false);
+  StepFrames(world, 3);
+  EXPECT_EQ(s.ticks, before + 3) << "a disabled component keeps its sequences";
+  s.gameObject().SetActive(false);
+  StepFrames(world, 3);
+  EXPECT_EQ(s.ticks, before + 3) << "deactivation stops them";
+  s.gameObject().SetActive(true);
+  StepFrames(world, 3);
+  EXPECT_EQ(s.ticks, before + 3) << "and they do not come back";
+  EXPECT_EQ(world.routines().runningCount(), 0u);
+}
+
+TEST(Routines, StopWhenTheirComponentIsDestroyed) {
+  World world;
+  Sequencer& s = MakeSequencer(world);
+  s.StartCoroutine(s.Ticker());
+  world.Destroy(s.gameObject());
+  StepFrames(world, 3);
+  EXPECT_EQ(world.routines().runningCount(), 0u);
+}
+
+TEST(Routines, StopByHandleAndNestedSequences) {
+  World world;
+  Sequencer& s = MakeSequencer(world);
+  const RoutineId ticker = s.StartCoroutine(s.Ticker());
+  s.StartCoroutine(s.Nested());
+  EXPECT_EQ(s.log, (std::vector<std::string>{"outer", "begin"}));
+  s.StopCoroutine(ticker);
+  const int ticks = s.ticks;
+  StepFrames(world, 40);
+  EXPECT_EQ(s.ticks, ticks);
+  EXPECT_EQ(s.log, (std::vector<std::string>{"outer", "begin", "after 0.500000", "outer done"}));
+}
+
+TEST(Routines, ConditionsAndPhysicsSteps) {
+  World world;
+  Sequencer& s = MakeSequencer(world);
+  s.StartCoroutine(s.Until());
+  s.StartCoroutine(s.Fixed());
+  StepFrames(world, 2);  // 1/30 s: one physics step
+  EXPECT_EQ(s.log, (std::vector<std::string>{"fixed 0"}));
+  s.flag = true;
+  StepFrames(world, 1);
+  EXPECT_EQ(s.log.back(), "flag");
+}
+
+TEST(RepeatingCalls, FireOnScaledTimeAndCancel) {
+  World world;
+  Sequencer& s = MakeSequencer(world);
+  int calls = 0;
+  s.InvokeRepeating("tick", [&] { ++calls; }, 1.0f, 1.0f);
+  StepFrames(world, 60 * 3 + 1);
+  EXPECT_EQ(calls, 3);
+  world.time().timeScale = 0;
+  StepFrames(world, 120);
+  EXPECT_EQ(calls, 3);
+  world.time().timeScale = 1;
+  EXPECT_TRUE(s.IsInvoking("tick"));
+  s.CancelInvoke("tick");
+  StepFrames(world, 120);
+  EXPECT_EQ(calls, 3);
+  EXPECT_FALSE(s.IsInvoking());
+}
+
+TEST(RepeatingCalls, SingleInvokeFiresOnce) {
+  World world;
+  Sequencer& s = MakeSequencer(world);
+  int calls = 0;
+  s.Invoke("once", [&] { ++calls; }, 0.5f);
+  StepFrames(world, 120);
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
