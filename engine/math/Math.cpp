@@ -25,8 +25,22 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float deltaTime,
                 float maxSpeed) {
-  Vec3 result;
-  for (int i = 0; i < 3; ++i) result[i] = SmoothDamp(current[i], target[i], velocity[i], smoothTime, deltaTime, maxSpeed);
+  // The same spring as the scalar one, but maxSpeed limits the speed, not each axis (per axis, a
+  // diagonal move would run up to 1.7 times faster).
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * deltaTime;
+  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const Vec3 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
+  const Vec3 clampedTarget = current - change;
+  const Vec3 temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  Vec3 result = clampedTarget + (change + temp) * decay;
+  // Never overshoot the original target.
+  if (Dot(target - current, result - target) > 0.0f) {
+    result = target;
+    velocity = Vec3(0.0f);
+  }
   return result;
 }
 
@@ -91,13 +105,18 @@ Vec3 EulerAngles(const Quat& q) {
   // R10 = cos(x)sin(z), R11 = cos(x)cos(z).
   const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
   const float sinX = Clamp(-m[2][1], -1.0f, 1.0f);
-  float x, y, z;
-  if (std::fabs(sinX) > 0.99999f) {  // looking straight up or down: roll folds into yaw
-    x = std::asin(sinX);
+  // asin loses about 0.02 degrees next to +-90 in floats; the cosine from the other two entries of
+  // the row keeps the pitch exact there.
+  const float cosX = std::sqrt(m[0][1] * m[0][1] + m[1][1] * m[1][1]);
+  const float x = std::atan2(sinX, cosX);
+  float y, z;
+  // Below this cosine the yaw and roll entries are rounding noise: treat it as looking straight up
+  // or down, where roll folds into yaw. Either error stays under about 0.03 degrees.
+  constexpr float kGimbalCosine = 5e-4f;
+  if (cosX < kGimbalCosine) {
     y = std::atan2(-m[0][2], m[0][0]);
     z = 0.0f;
   } else {
-    x = std::asin(sinX);
     y = std::atan2(m[2][0], m[2][2]);
     z = std::atan2(m[0][1], m[1][1]);
   }

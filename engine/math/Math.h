@@ -166,9 +166,10 @@ Quat Lerp(const Quat& a, const Quat& b, float t);  // normalised linear blend, s
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 inline Quat Inverse(const Quat& q) { return glm::inverse(q); }
 inline Vec3 Rotate(const Quat& q, const Vec3& v) { return q * v; }
-// Rotations that differ by less than the engine's tolerance compare equal.
+// Rotations that differ by less than the engine's tolerance (about 0.16 degrees) compare equal;
+// q and -q are the same rotation. kEpsilon here would let half a degree pass.
 inline bool Approximately(const Quat& a, const Quat& b) {
-  return std::fabs(glm::dot(a, b)) > 1.0f - kEpsilon;
+  return std::fabs(glm::dot(a, b)) > 1.0f - 1e-6f;
 }
 
 // Translation, rotation, scale matrix.
