@@ -1,1 +1,0 @@
-// Keeps the content library valid while a folder is empty.

@@ -1,0 +1,13 @@
+#pragma once
+// Everything the game is made of: the scenes in build order, the templates and the input table.
+
+namespace eng {
+class World;
+}
+
+namespace content {
+
+// Registers every scene (build order), template and input definition with `world`.
+void RegisterContent(eng::World& world);
+
+}  // namespace content

@@ -1,1 +1,0 @@
-// Keeps engine_desktop a valid library while it has no other sources.

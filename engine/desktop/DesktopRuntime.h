@@ -1,0 +1,34 @@
+#pragma once
+// The windowed runtime: an SDL2 window with an OpenGL 3.3 core context, drawing, UI, input
+// devices and sound, attached to a world as systems. The program creates it for windowed runs;
+// headless runs never touch this folder.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class World;
+
+struct DesktopOptions {
+  int width = 1280;           // window size in screen pixels
+  int height = 720;
+  bool fullscreen = false;    // F11 toggles it at run time
+  std::string title = "Sky Patrol";
+};
+
+class DesktopRuntime {
+ public:
+  virtual ~DesktopRuntime() = default;
+  // Opens the window and attaches drawing, input and sound to `world`. Null, with `error` set to
+  // a sentence a player can act on, when no window can be opened (no display, no GL 3.3).
+  static std::unique_ptr<DesktopRuntime> Create(World& world, const DesktopOptions& options, std::string& error);
+
+  // Reads window and device events; false once the window has been closed.
+  virtual bool ProcessEvents() = 0;
+  // Writes the last presented frame as a PNG. False (and an error line) on failure.
+  virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace eng
