@@ -1,5 +1,7 @@
 #include "engine/services/Json.h"
 
+#include <cmath>
+
 namespace eng {
 namespace {
 
@@ -31,6 +33,40 @@ std::optional<J> ParseObjectOf(std::string_view text) {
   return value;
 }
 
+enum class ScalarKind { Boolean, Number, Other };
+
+template <class J>
+ScalarKind KindOf(const J& value) {
+  if (value.is_boolean()) return ScalarKind::Boolean;
+  if (value.is_number()) return ScalarKind::Number;
+  return ScalarKind::Other;
+}
+
+template <class J>
+bool Matches(const J& have, const J& given) {
+  if (have.is_null() || given.is_null()) return true;  // optional fields; from_json decides
+  const ScalarKind kind = KindOf(have);
+  if (kind == ScalarKind::Other) return true;  // strings, arrays, objects: from_json checks them
+  if (kind != KindOf(given)) return false;
+  if (have.is_number_integer() && given.is_number_float()) {
+    const double v = given.template get<double>();
+    return v == std::floor(v);
+  }
+  return true;
+}
+
+template <class J>
+bool FieldTypesMatchOf(const J& record, const J& patch) {
+  for (auto it = patch.begin(); it != patch.end(); ++it) {
+    const auto field = record.find(it.key());
+    if (field == record.end() || Matches(*field, it.value())) continue;
+    Log::Error("Cannot overwrite a record from JSON: field \"" + it.key() + "\" should be " +
+               std::string(field->type_name()) + ", not " + it.value().type_name());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string ToIndentedJson(const nlohmann::json& value) { return Indented(value); }
@@ -48,6 +84,11 @@ namespace json_detail {
 
 std::optional<nlohmann::json> ParseObject(std::string_view text) { return ParseObjectOf<nlohmann::json>(text); }
 std::optional<OrderedJson> ParseOrderedObject(std::string_view text) { return ParseObjectOf<OrderedJson>(text); }
+
+bool FieldTypesMatch(const nlohmann::json& record, const nlohmann::json& patch) {
+  return FieldTypesMatchOf(record, patch);
+}
+bool FieldTypesMatch(const OrderedJson& record, const OrderedJson& patch) { return FieldTypesMatchOf(record, patch); }
 
 void LogFieldError(std::string_view message) {
   Log::Error("Cannot overwrite a record from JSON: " + std::string(message));

@@ -29,6 +29,10 @@ namespace json_detail {
 std::optional<nlohmann::json> ParseObject(std::string_view text);
 std::optional<OrderedJson> ParseOrderedObject(std::string_view text);
 void LogFieldError(std::string_view message);
+// False (after logging the key) when a present scalar field's JSON type differs from the record's:
+// nlohmann would otherwise read true as 1 or cut 2.5 to 2 without a word.
+bool FieldTypesMatch(const nlohmann::json& record, const nlohmann::json& patch);
+bool FieldTypesMatch(const OrderedJson& record, const OrderedJson& patch);
 
 // Records serialise either through nlohmann::json or through OrderedJson; use whichever they have.
 template <class T>
@@ -50,6 +54,7 @@ bool OverwriteFromJson(std::string_view text, T& record) {
   }
   if (!patch) return false;
   J merged = record;
+  if (!json_detail::FieldTypesMatch(merged, *patch)) return false;
   for (auto it = patch->begin(); it != patch->end(); ++it) merged[it.key()] = it.value();
   try {
     T updated = merged.template get<T>();

@@ -79,6 +79,7 @@ TEST(Json, OverwriteReplacesPresentFieldsAndKeepsTheOthers) {
       {R"({})", {true, 2, 7, "h"}},
       {R"({"Coins": 0, "hashOfSaveData": "abc", "unknown": [1]})", {true, 2, 0, "abc"}},
       {R"({"RemoveAds": false, "Level": 9, "Coins": 1, "hashOfSaveData": ""})", {false, 9, 1, ""}},
+      {R"({"Level": 3.0, "Coins": 1e3})", {true, 3, 1000, "h"}},  // whole numbers written as floats
   };
   for (const Case& c : cases) {
     OrderedRecord record{true, 2, 7, "h"};
@@ -91,6 +92,7 @@ TEST(Json, OverwriteRefusesNonObjectsAndWrongTypesWithoutTouchingTheRecord) {
   const char* texts[] = {
       "not json", "[1, 2]", "42", "\"text\"", "null",
       R"({"Level": "five"})", R"({"Coins": 1, "RemoveAds": 1})", R"({"hashOfSaveData": null})",
+      R"({"Level": true})", R"({"Level": 2.5})", R"({"hashOfSaveData": 5})", R"({"RemoveAds": "false"})",
   };
   for (const char* text : texts) {
     const LogCapture capture;
@@ -107,6 +109,7 @@ TEST(Json, OverwriteWorksWithUnorderedRecords) {
   EXPECT_EQ(record, (PlainRecord{"eagle", 4.0f}));
   const LogCapture capture;
   EXPECT_FALSE(OverwriteFromJson(R"({"name": 3})", record));
+  EXPECT_FALSE(OverwriteFromJson(R"({"speed": false})", record));
   EXPECT_EQ(record, (PlainRecord{"eagle", 4.0f}));
 }
 
