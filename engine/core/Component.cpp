@@ -18,9 +18,10 @@ bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->act
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
-  if (destroyRequested_ || !gameObject_->activeInHierarchy() || world().building()) return;
-  if (value) world().Wake(*this);
-  else world().Sleep(*this);
+  if (destroyRequested_ || !gameObject_->activeInHierarchy()) return;
+  if (!value) world().Sleep(*this);
+  else if (world().building()) world().QueueWake(*this);
+  else world().Wake(*this);
 }
 
 RoutineId Component::StartCoroutine(Routine routine) {

@@ -34,8 +34,9 @@ void GameObject::RefreshActiveInHierarchy() {
   activeInHierarchy_ = now;
   World& w = world();
   if (now) {
-    if (!w.building()) {
-      for (size_t i = 0; i < components_.size(); ++i) w.Wake(*components_[i]);
+    for (size_t i = 0; i < components_.size(); ++i) {
+      if (w.building()) w.QueueWake(*components_[i]);
+      else w.Wake(*components_[i]);
     }
   } else {
     w.OnObjectDeactivated(*this);

@@ -140,7 +140,7 @@ size_t World::frameListSize(Callback c) const {
 
 void World::OnComponentAttached(Component& c) {
   if (building()) {
-    wakeQueue_.emplace_back(&c);
+    QueueWake(c);
     return;
   }
   if (c.gameObject().activeInHierarchy()) Wake(c);

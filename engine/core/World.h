@@ -185,6 +185,8 @@ class World {
   void Wake(Component& c);
   void Sleep(Component& c);
   void OnComponentAttached(Component& c);
+  // While building, waking waits for the end of the build.
+  void QueueWake(Component& c) { wakeQueue_.emplace_back(&c); }
   void OnObjectDeactivated(GameObject& object);
   void EnqueueStart(Component& c);
   void Register(Component& c);

@@ -24,8 +24,8 @@ TEST(Destruction, RefsReadEmptyOnceDestructionTakesEffect) {
 }
 
 TEST(Destruction, DestroyingAParentDestroysItsChildrenParentFirst) {
+  Journal journal;  // outlives the world, whose teardown still reports
   World world;
-  Journal journal;
   GameObject& parent = world.CreateObject("P");
   parent.AddComponent<CallbackRecorder>(journal, "P");
   GameObject& child = world.CreateObject("C", &parent.transform());
@@ -79,8 +79,8 @@ TEST(Destruction, DestroyingDuringAnUpdatePassIsSafe) {
 }
 
 TEST(Destruction, DestroyingAComponentKeepsItsObject) {
+  Journal journal;  // outlives the world, whose teardown still reports
   World world;
-  Journal journal;
   GameObject& go = world.CreateObject("A");
   auto& rec = go.AddComponent<CallbackRecorder>(journal);
   Ref<CallbackRecorder> ref(rec);

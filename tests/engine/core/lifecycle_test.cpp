@@ -8,8 +8,8 @@ using namespace eng::test;
 namespace {
 
 TEST(Lifecycle, CallbacksRunInTheDocumentedOrder) {
+  Journal journal;  // outlives the world, whose teardown still reports
   World world;
-  Journal journal;
   GameObject& go = world.CreateObject("A");
   go.AddComponent<CallbackRecorder>(journal);
   EXPECT_EQ(journal, (Journal{"Awake", "OnEnable"}));
@@ -26,8 +26,8 @@ TEST(Lifecycle, CallbacksRunInTheDocumentedOrder) {
 }
 
 TEST(Lifecycle, ComponentsAddedMidFrameStartBeforeTheirFirstUpdate) {
+  Journal journal;  // outlives the world, whose teardown still reports
   World world;
-  Journal journal;
 
   struct Spawner : Component {
     Journal* journal = nullptr;
@@ -59,8 +59,8 @@ TEST(Lifecycle, OnlyOverriddenCallbacksAreDispatched) {
 }
 
 TEST(Lifecycle, DisabledComponentIsAwokenButNotEnabledOrUpdated) {
+  Journal journal;  // outlives the world, whose teardown still reports
   World world;
-  Journal journal;
   GameObject& go = world.CreateObject("A");
   go.SetActive(false);
   auto& rec = go.AddComponent<CallbackRecorder>(journal);
@@ -78,8 +78,8 @@ TEST(Lifecycle, DisabledComponentIsAwokenButNotEnabledOrUpdated) {
 }
 
 TEST(Lifecycle, DeactivatingAParentDisablesChildrenAndReactivationEnablesThem) {
+  Journal journal;  // outlives the world, whose teardown still reports
   World world;
-  Journal journal;
   GameObject& parent = world.CreateObject("P");
   GameObject& child = world.CreateObject("C", &parent.transform());
   auto& rec = child.AddComponent<CallbackRecorder>(journal);
@@ -95,8 +95,8 @@ TEST(Lifecycle, DeactivatingAParentDisablesChildrenAndReactivationEnablesThem) {
 }
 
 TEST(Lifecycle, BuildingWakesOnlyOnceTheHierarchyIsComplete) {
+  Journal journal;  // outlives the world, whose teardown still reports
   World world;
-  Journal journal;
   world.templates().Add("Pair", [&](GameObject& root) {
     root.AddComponent<CallbackRecorder>(journal, "root");
     journal.push_back("built root");
@@ -107,6 +107,25 @@ TEST(Lifecycle, BuildingWakesOnlyOnceTheHierarchyIsComplete) {
   world.Instantiate("Pair", {1, 2, 3});
   EXPECT_EQ(journal, (Journal{"built root", "built child", "root:Awake", "root:OnEnable", "child:Awake",
                               "child:OnEnable"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Lifecycle, ObjectsActivatedWhileBuildingWakeWhenTheBuildEnds) {
+  Journal journal;  // outlives the world, whose teardown still reports
+  World world;
+  GameObject& existing = world.CreateObject("existing");
+  existing.SetActive(false);
+  existing.AddComponent<CallbackRecorder>(journal, "existing");
+  world.templates().Add("Switch", [&](GameObject& root) {
+    existing.SetActive(true);
+    journal.push_back("recipe done");
+    (void)root;
+  });
+  world.Instantiate("Switch");
+  EXPECT_EQ(journal, (Journal{"recipe done", "existing:Awake", "existing:OnEnable"}));
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ void AddScenes(World& world, Journal& journal) {
 }
 
 TEST(Scenes, LoadingReplacesTheSceneAtTheEndOfTheFrame) {
+  Journal journal;  // outlives the world, whose teardown still reports
   World world;
-  Journal journal;
   AddScenes(world, journal);
   ASSERT_TRUE(world.LoadSceneImmediately(0));
   EXPECT_EQ(world.activeScene().name(), "First");
@@ -43,8 +43,8 @@ TEST(Scenes, UnknownScenesAreRefused) {
 }
 
 TEST(Scenes, AsyncLoadReportsProgressThenActivates) {
+  Journal journal;  // outlives the world, whose teardown still reports
   World world;
-  Journal journal;
   AddScenes(world, journal);
   world.LoadSceneImmediately(0);
   auto op = world.LoadSceneAsync("Second");
@@ -68,8 +68,8 @@ TEST(Scenes, AsyncLoadReportsProgressThenActivates) {
 }
 
 TEST(Scenes, PersistentObjectsSurviveLoads) {
+  Journal journal;  // outlives the world, whose teardown still reports
   World world;
-  Journal journal;
   AddScenes(world, journal);
   world.LoadSceneImmediately(0);
   GameObject& keeper = world.CreateObject("keeper");
