@@ -1,0 +1,203 @@
+#include "app/AutomationScript.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/services/Files.h"
+
+namespace app {
+
+namespace {
+
+using nlohmann::json;
+
+struct ActionShape {
+  ScriptActionKind kind;
+  const char* keyword;
+  std::set<std::string> fields;  // every field the line may have besides `t`
+};
+
+const std::array<ActionShape, 6>& Shapes() {
+  static const std::array<ActionShape, 6> shapes{{
+      {ScriptActionKind::Click, "click", {"click"}},
+      {ScriptActionKind::Key, "key", {"key", "down"}},
+      {ScriptActionKind::Axis, "axis", {"axis", "value"}},
+      {ScriptActionKind::Button, "button", {"button", "down"}},
+      {ScriptActionKind::Send, "send", {"send", "message", "arg"}},
+      {ScriptActionKind::Quit, "quit", {"quit"}},
+  }};
+  return shapes;
+}
+
+bool IsAnyActionField(const std::string& key) {
+  for (const ActionShape& shape : Shapes()) {
+    if (shape.fields.count(key) > 0) return true;
+  }
+  return false;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// The parser's own message without its "[json.exception...] " prefix.
+std::string ParseErrorReason(const std::string& what) {
+  const size_t end = what.find("] ");
+  return "not JSON (" + (end == std::string::npos ? what : what.substr(end + 2)) + ")";
+}
+
+// Every check of one line; the first failure becomes the line's reason.
+class LineReader {
+ public:
+  LineReader(const json& line, int lineNumber) : line_(line) { action_.line = lineNumber; }
+
+  std::optional<std::string> Read() {
+    if (!line_.is_object()) return "expected a JSON object such as {\"t\":1,\"quit\":true}";
+    if (auto problem = ReadTime()) return problem;
+    const ActionShape* shape = nullptr;
+    if (auto problem = FindShape(shape)) return problem;
+    action_.kind = shape->kind;
+    if (auto problem = CheckFields(*shape)) return problem;
+    return ReadArguments();
+  }
+  const ScriptAction& action() const { return action_; }
+
+ private:
+  std::optional<std::string> ReadTime() {
+    if (!line_.contains("t")) return "missing \"t\" (seconds of real time)";
+    const json& t = line_["t"];
+    if (!t.is_number()) return "\"t\" must be a number of seconds, not " + t.dump();
+    action_.t = t.get<double>();
+    if (!std::isfinite(action_.t) || action_.t < 0) return "\"t\" must not be negative, got " + t.dump();
+    return std::nullopt;
+  }
+
+  std::optional<std::string> FindShape(const ActionShape*& found) {
+    for (const ActionShape& shape : Shapes()) {
+      if (!line_.contains(shape.keyword)) continue;
+      if (found) return "more than one action (" + std::string(found->keyword) + " and " + shape.keyword + ")";
+      found = &shape;
+    }
+    if (!found) return std::string("no action: expected one of click, key, axis, button, send, quit");
+    return std::nullopt;
+  }
+
+  std::optional<std::string> CheckFields(const ActionShape& shape) const {
+    for (const auto& [key, value] : line_.items()) {
+      if (key == "t" || shape.fields.count(key) > 0) continue;
+      if (IsAnyActionField(key)) return Quoted(key) + " does not go with " + Quoted(shape.keyword);
+      return "unknown field " + Quoted(key);
+    }
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Text(const char* key, std::string& out, bool allowEmpty) const {
+    if (!line_.contains(key)) return "missing " + Quoted(key);
+    const json& v = line_[key];
+    if (!v.is_string()) return Quoted(key) + " must be a string, not " + v.dump();
+    out = v.get<std::string>();
+    if (!allowEmpty && out.empty()) return Quoted(key) + " must not be empty";
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Flag(const char* key, bool& out) const {
+    if (!line_.contains(key)) return "missing " + Quoted(key) + " (true or false)";
+    const json& v = line_[key];
+    if (!v.is_boolean()) return Quoted(key) + " must be true or false, not " + v.dump();
+    out = v.get<bool>();
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Number(const char* key, float& out) const {
+    if (!line_.contains(key)) return "missing " + Quoted(key) + " (a number)";
+    const json& v = line_[key];
+    if (!v.is_number() || !std::isfinite(v.get<double>())) return Quoted(key) + " must be a number, not " + v.dump();
+    out = v.get<float>();
+    return std::nullopt;
+  }
+
+  std::optional<std::string> ReadArguments() {
+    switch (action_.kind) {
+      case ScriptActionKind::Click: return Text("click", action_.name, false);
+      case ScriptActionKind::Key:
+        if (auto problem = Text("key", action_.name, false)) return problem;
+        return Flag("down", action_.down);
+      case ScriptActionKind::Axis:
+        if (auto problem = Text("axis", action_.name, false)) return problem;
+        return Number("value", action_.value);
+      case ScriptActionKind::Button:
+        if (auto problem = Text("button", action_.name, false)) return problem;
+        return Flag("down", action_.down);
+      case ScriptActionKind::Send:
+        if (auto problem = Text("send", action_.name, false)) return problem;
+        if (auto problem = Text("message", action_.message, false)) return problem;
+        return Text("arg", action_.argument, true);
+      case ScriptActionKind::Quit: {
+        const json& v = line_["quit"];
+        if (!v.is_boolean() || !v.get<bool>()) return "\"quit\" must be true, not " + v.dump();
+        return std::nullopt;
+      }
+    }
+    return std::nullopt;
+  }
+
+  const json& line_;
+  ScriptAction action_;
+};
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r") == std::string_view::npos; }
+
+}  // namespace
+
+AutomationScript AutomationScript::Parse(std::string_view text, std::string_view fileName) {
+  AutomationScript script;
+  const std::string prefix = "script " + std::string(fileName) + " line ";
+  double lastTime = 0;
+  int lineNumber = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view lineText = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (IsBlank(lineText)) continue;
+
+    const std::string where = prefix + std::to_string(lineNumber) + ": ";
+    json line;
+    try {
+      line = json::parse(lineText);
+    } catch (const json::parse_error& e) {
+      script.errors.push_back(where + ParseErrorReason(e.what()));
+      continue;
+    }
+    LineReader reader(line, lineNumber);
+    if (auto problem = reader.Read()) {
+      script.errors.push_back(where + *problem);
+      continue;
+    }
+    const ScriptAction& action = reader.action();
+    if (action.t < lastTime) {
+      script.errors.push_back(where + "\"t\" goes back in time (" + json(action.t).dump() + " after " +
+                              json(lastTime).dump() + ")");
+      continue;
+    }
+    lastTime = action.t;
+    script.actions.push_back(action);
+  }
+  return script;
+}
+
+AutomationScript AutomationScript::Load(const std::filesystem::path& file) {
+  const std::optional<std::string> text = eng::files::ReadAll(file);
+  if (!text) {
+    AutomationScript script;
+    script.errors.push_back("script " + file.string() + ": cannot be read");
+    return script;
+  }
+  return Parse(*text, file.string());
+}
+
+}  // namespace app

@@ -1,0 +1,100 @@
+#include "app/CommandLine.h"
+
+#include <ostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+namespace {
+
+// Accepts numbers above `minimum` (or equal to it when `inclusive`), with a message a player can act on.
+CLI::Validator NumberAbove(double minimum, bool inclusive) {
+  const std::string expected = std::string("a number ") + (inclusive ? ">= " : "> ") + CLI::detail::to_string(minimum);
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        double value = 0;
+        const bool parsed = CLI::detail::lexical_cast(text, value);
+        if (parsed && (inclusive ? value >= minimum : value > minimum)) return {};
+        return "expected " + expected + ", got " + text;
+      },
+      expected.substr(2));
+}
+
+// Unsigned conversion would quietly wrap "-1" around to the largest seed.
+CLI::Validator DigitsOnly() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) return {};
+        return "expected a whole number >= 0, got " + text;
+      },
+      "");
+}
+
+ChannelKind ChannelFromName(const std::string& name) {
+  if (name == "shell") return ChannelKind::Shell;
+  if (name == "none") return ChannelKind::None;
+  return ChannelKind::Record;
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  ProgramOptions o;
+  std::string dataDir, script, dumpState, screenshot, channel;
+  double seconds = 0;
+  uint64_t seed = 0;
+
+  CLI::App cli{"Sky Patrol: fly, drive and fight through levels against the clock.", "skypatrol"};
+  cli.add_flag("--headless", o.headless, "No window, no GL, no sound device; same game loop");
+  cli.add_option("--data-dir", dataDir, "Persistent data directory (progress file, preferences store)")
+      ->type_name("DIR");
+  cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0")->type_name("NAME");
+  cli.add_option("--level", o.level, "Set the chosen level before the first scene loads")
+      ->check(NumberAbove(0, true))
+      ->type_name("N");
+  CLI::Option* secondsOption =
+      cli.add_option("--seconds", seconds, "Stop after S seconds of simulated real time")
+                                     ->check(NumberAbove(0, true))
+                                     ->type_name("S");
+  cli.add_option("--frame-time", o.frameTime, "Fixed frame duration for headless runs (default 1/60 s)")
+      ->check(NumberAbove(0, false))
+      ->type_name("T");
+  cli.add_option("--script", script, "Automation script (JSON lines)")->type_name("FILE");
+  CLI::Option* channelOption = cli.add_option("--channel", channel, "shell | record | none (headless default: record)")
+                                   ->check(CLI::IsMember({"shell", "record", "none"}))
+                                   ->type_name("KIND");
+  CLI::Option* seedOption =
+      cli.add_option("--seed", seed, "Seed of the game's random source (headless runs use a fixed default)")
+          ->check(DigitsOnly())
+          ->type_name("N");
+  cli.add_option("--dump-state", dumpState, "At exit, write a JSON snapshot of the game's state")->type_name("FILE");
+  cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame (windowed runs)")->type_name("FILE");
+  cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen (F11 toggles)");
+  cli.add_option("--width", o.width, "Window width in pixels (default 1280)")
+      ->check(NumberAbove(0, false))
+      ->type_name("PX");
+  cli.add_option("--height", o.height, "Window height in pixels (default 720)")
+      ->check(NumberAbove(0, false))
+      ->type_name("PX");
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help arrives here too, with exit code 0; every real error becomes one usage code.
+    const int code = cli.exit(e, out, err);
+    return {std::nullopt, code == 0 ? 0 : kUsageExitCode};
+  }
+
+  o.dataDir = dataDir;
+  o.script = script;
+  o.dumpState = dumpState;
+  o.screenshot = screenshot;
+  if (secondsOption->count() > 0) o.seconds = seconds;
+  if (channelOption->count() > 0) o.channel = ChannelFromName(channel);
+  if (seedOption->count() > 0) o.seed = seed;
+  return {o, 0};
+}
+
+}  // namespace app

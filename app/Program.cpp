@@ -1,0 +1,150 @@
+#include "app/Program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <random>
+
+#include "app/Channel.h"
+#include "app/ScriptRunner.h"
+#include "app/StateDump.h"
+#include "app/WorldAutomation.h"
+#include "content/Content.h"
+#include "engine/core/StartupOptions.h"
+#include "engine/core/World.h"
+#include "engine/desktop/DesktopRuntime.h"
+#include "engine/services/DataDirectory.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kFailureExitCode = 1;
+constexpr int kBadInputExitCode = 2;
+// Frame times are binary fractions: 120 frames of 1/60 s must count as 2 seconds.
+constexpr double kTimeTolerance = 1e-9;
+
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", seconds);
+  return text;
+}
+
+void ReportScriptErrors(const std::vector<std::string>& errors) {
+  for (const std::string& error : errors) std::cerr << error << '\n';
+}
+
+}  // namespace
+
+int Program::Run() {
+  AutomationScript script;
+  if (!PrepareScript(script)) return kBadInputExitCode;
+  ApplyServices();
+
+  eng::World world;
+  world.app().headless = options_.headless;
+  world.app().screenWidth = options_.width;
+  world.app().screenHeight = options_.height;
+  content::RegisterContent(world);
+
+  WorldAutomation automation(world);
+  std::vector<std::string> nameErrors;
+  for (const ScriptAction& action : script.actions) {
+    if (auto problem = automation.Check(action)) {
+      nameErrors.push_back("script " + options_.script.string() + " line " + std::to_string(action.line) + ": " +
+                           *problem);
+    }
+  }
+  if (!nameErrors.empty()) {
+    ReportScriptErrors(nameErrors);
+    return kBadInputExitCode;
+  }
+  const int firstScene = FirstScene(world);
+  if (firstScene < 0) return kBadInputExitCode;
+  world.system<ScriptRunner>().Play(std::move(script.actions), automation);
+
+  return options_.headless ? RunHeadless(world, firstScene) : RunWindowed(world, firstScene);
+}
+
+bool Program::PrepareScript(AutomationScript& script) {
+  if (options_.script.empty()) return true;
+  script = AutomationScript::Load(options_.script);
+  ReportScriptErrors(script.errors);
+  return script.ok();
+}
+
+void Program::ApplyServices() {
+  if (!options_.dataDir.empty()) eng::DataDirectory::SetOverride(options_.dataDir);
+  eng::StartupOptions::Current().level = options_.level;
+  eng::StartupOptions::Current().scene = options_.scene;
+
+  // A window is for playing, so each session differs; headless runs must repeat exactly.
+  const uint64_t seed = options_.seed.value_or(options_.headless ? eng::Random::kDefaultSeed : std::random_device{}());
+  eng::Random::Game().Seed(seed);
+
+  const ChannelKind channel = options_.channelKind();
+  InstallChannel(channel);
+  eng::Log::Info(std::string(options_.headless ? "Headless" : "Windowed") + " run, seed " + std::to_string(seed) +
+                 ", channel " + ChannelKindName(channel));
+}
+
+int Program::FirstScene(eng::World& world) const {
+  if (options_.scene.empty()) return 0;
+  const int index = world.sceneRegistry().IndexOf(options_.scene);
+  if (index < 0) {
+    std::string known;
+    for (int i = 0; i < world.sceneRegistry().count(); ++i) {
+      known += (i ? ", " : "") + world.sceneRegistry().At(i)->name;
+    }
+    std::cerr << "--scene: no scene named " << options_.scene << " (scenes: " << known << ")\n";
+  }
+  return index;
+}
+
+bool Program::TimeIsUp(const eng::World& world) const {
+  return options_.seconds && world.time().realtimeSinceStartup + kTimeTolerance >= *options_.seconds;
+}
+
+int Program::RunHeadless(eng::World& world, int firstScene) {
+  if (!options_.screenshot.empty()) eng::Log::Warning("--screenshot needs a window; this headless run writes none");
+  world.LoadSceneImmediately(firstScene);
+  while (!world.app().quitRequested && !TimeIsUp(world)) world.Step(options_.frameTime);
+  return Finish(world);
+}
+
+int Program::RunWindowed(eng::World& world, int firstScene) {
+  eng::DesktopOptions desktop;
+  desktop.width = options_.width;
+  desktop.height = options_.height;
+  desktop.fullscreen = options_.fullscreen;
+  std::string error;
+  const std::unique_ptr<eng::DesktopRuntime> runtime = eng::DesktopRuntime::Create(world, desktop, error);
+  if (!runtime) {
+    eng::Log::Error(error);
+    return kFailureExitCode;
+  }
+
+  world.LoadSceneImmediately(firstScene);
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  while (!world.app().quitRequested && !TimeIsUp(world) && runtime->ProcessEvents()) {
+    const Clock::time_point now = Clock::now();
+    world.Step(std::chrono::duration<double>(now - last).count());
+    last = now;
+  }
+
+  const int code = Finish(world);
+  if (!options_.screenshot.empty() && !runtime->SaveScreenshot(options_.screenshot)) return kFailureExitCode;
+  return code;
+}
+
+int Program::Finish(eng::World& world) {
+  eng::Log::Info("Run ended after " + std::to_string(world.time().frameCount) + " frames, " +
+                 Seconds(world.time().realtimeSinceStartup) + " s of real time");
+  if (!options_.dumpState.empty() && !WriteStateDump(world, options_.dumpState)) return kFailureExitCode;
+  return world.app().quitRequested ? world.app().exitCode : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// One run of the game: sets up services from the options, builds the world and its content,
+// loads the first scene and runs the loop (headless or in a window) until the time is up or the
+// game quits, then writes the snapshot and the screenshot asked for.
+
+#include "app/AutomationScript.h"
+#include "app/ProgramOptions.h"
+
+namespace eng {
+class World;
+}
+
+namespace app {
+
+class Program {
+ public:
+  explicit Program(ProgramOptions options) : options_(std::move(options)) {}
+  // The process exit code: the game's own on quit, 0 when the time ran out, 1 on a failure at
+  // start-up or while writing results, 2 for a bad script or scene name.
+  int Run();
+
+ private:
+  bool PrepareScript(AutomationScript& script);
+  void ApplyServices();
+  // The build index of the first scene, or -1 (and a message) when --scene names no scene.
+  int FirstScene(eng::World& world) const;
+  int RunHeadless(eng::World& world, int firstScene);
+  int RunWindowed(eng::World& world, int firstScene);
+  bool TimeIsUp(const eng::World& world) const;
+  int Finish(eng::World& world);
+
+  ProgramOptions options_;
+};
+
+}  // namespace app

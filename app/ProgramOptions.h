@@ -1,0 +1,32 @@
+#pragma once
+// Everything the command line decides about one run of the program.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+enum class ChannelKind { Shell, Record, None };
+
+struct ProgramOptions {
+  bool headless = false;                   // no window, no GL, no sound device
+  std::filesystem::path dataDir;           // empty: the platform's data directory
+  std::string scene;                       // empty: build index 0
+  int level = -1;                          // -1: the game's own choice
+  std::optional<double> seconds;           // simulated real seconds to run; none: until quit
+  double frameTime = 1.0 / 60.0;           // seconds per headless frame
+  std::filesystem::path script;            // empty: no automation script
+  std::optional<ChannelKind> channel;      // none: record when headless, shell in a window
+  std::optional<uint64_t> seed;            // none: fixed when headless, random in a window
+  std::filesystem::path dumpState;         // empty: no snapshot at exit
+  std::filesystem::path screenshot;        // empty: no screenshot (windowed runs only)
+  bool fullscreen = false;
+  int width = 1280;                        // window size in screen pixels
+  int height = 720;
+
+  ChannelKind channelKind() const { return channel.value_or(headless ? ChannelKind::Record : ChannelKind::Shell); }
+};
+
+}  // namespace app

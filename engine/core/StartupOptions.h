@@ -1,0 +1,20 @@
+#pragma once
+// What the command line chose before the first scene loads, for game code to read at start-up.
+// The program fills it in once; everything else only reads it.
+
+#include <string>
+
+namespace eng {
+
+struct StartupOptions {
+  int level = -1;     // --level: the chosen level; -1 when the command line gave none
+  std::string scene;  // --scene: the first scene's name; empty means build index 0
+
+  // The options of this run (defaults until the program sets them).
+  static StartupOptions& Current() {
+    static StartupOptions options;
+    return options;
+  }
+};
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+// Runs the game binary (GAME_BINARY) with arguments and collects what it printed and its exit
+// code. Every run gets its own fresh data directory unless the arguments name one.
+
+#include <string>
+#include <vector>
+
+#include "engine/services/TempDirectory.h"
+
+namespace e2e {
+
+struct RunResult {
+  int exitCode = -1;  // -1 when the program did not exit normally (a crash)
+  std::string out;    // standard output
+  std::string err;    // standard error
+};
+
+// The game binary from GAME_BINARY; fails the test when it is not set.
+std::string GameBinary();
+
+// Runs the program; `work` holds its captured output and the data directory "data".
+RunResult RunGame(const std::vector<std::string>& args, const eng::test::TempDirectory& work);
+
+// Writes `text` into `work/name` and returns the full path.
+std::string WriteFile(const eng::test::TempDirectory& work, const std::string& name, const std::string& text);
+std::string ReadFile(const std::string& path);
+
+}  // namespace e2e

@@ -1,0 +1,93 @@
+// The program run headless, the way tests and tools drive it.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "ProgramRun.h"
+
+namespace e2e {
+namespace {
+
+using eng::test::TempDirectory;
+
+nlohmann::json ReadDump(const TempDirectory& work, const std::string& name) {
+  return nlohmann::json::parse(ReadFile((work / name).string()), nullptr, false);
+}
+
+TEST(HeadlessRun, TwoSecondsExitsZeroAndWritesTheSnapshot) {
+  TempDirectory work;
+  const RunResult run = RunGame({"--headless", "--seconds", "2", "--dump-state", (work / "s.json").string()}, work);
+
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+  const nlohmann::json dump = ReadDump(work, "s.json");
+  ASSERT_TRUE(dump.is_object()) << ReadFile((work / "s.json").string());
+  EXPECT_TRUE(dump["scene"].is_string());
+  EXPECT_EQ(dump["buildIndex"], 0);
+  EXPECT_EQ(dump["frame"], 120);  // 2 s of 1/60 s frames
+  EXPECT_NEAR(dump["realTime"].get<double>(), 2.0, 1e-6);
+  EXPECT_NEAR(dump["time"].get<double>(), 2.0, 1e-4);
+  EXPECT_EQ(dump["timeScale"], 1.0);
+}
+
+TEST(HeadlessRun, FrameTimeSetsTheLengthOfEachFrame) {
+  TempDirectory work;
+  const RunResult run = RunGame(
+      {"--headless", "--seconds", "1", "--frame-time", "0.1", "--dump-state", (work / "s.json").string()}, work);
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadDump(work, "s.json")["frame"], 10);
+}
+
+TEST(HeadlessRun, UnknownSceneIsAUsageError) {
+  TempDirectory work;
+  const RunResult run = RunGame({"--headless", "--seconds", "1", "--scene", "NoSuchScene"}, work);
+
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("NoSuchScene"), std::string::npos) << run.err;
+}
+
+TEST(HeadlessRun, ScriptQuitEndsTheRunAtItsTime) {
+  TempDirectory work;
+  const std::string script = WriteFile(work, "quit.jsonl", "{\"t\":1,\"quit\":true}\n");
+  const RunResult run =
+      RunGame({"--headless", "--seconds", "5", "--script", script, "--dump-state", (work / "s.json").string()}, work);
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  // The quit is applied at the start of the frame that reaches 1 s; that frame still completes.
+  EXPECT_EQ(ReadDump(work, "s.json")["frame"], 60);
+}
+
+TEST(HeadlessRun, MessageToAMissingObjectIsAWarningNotAFailure) {
+  TempDirectory work;
+  const std::string script =
+      WriteFile(work, "send.jsonl", "{\"t\":0.5,\"send\":\"Nobody\",\"message\":\"callMsg\",\"arg\":\"ok\"}\n");
+  const RunResult run = RunGame({"--headless", "--seconds", "1", "--script", script}, work);
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("[warning] script: no object named Nobody"), std::string::npos) << run.out;
+}
+
+TEST(HeadlessRun, SameFlagsAndScriptGiveTheSameLogAndSnapshot) {
+  const std::string lines =
+      "{\"t\":0.25,\"send\":\"Nobody\",\"message\":\"callMsg\",\"arg\":\"ok\"}\n"
+      "{\"t\":1.5,\"quit\":true}\n";
+  std::string outs[2], dumps[2];
+  for (int i = 0; i < 2; ++i) {
+    TempDirectory work;  // a fresh data directory each time: nothing carries over
+    const std::string script = WriteFile(work, "run.jsonl", lines);
+    const RunResult run = RunGame({"--headless", "--seconds", "3", "--seed", "77", "--script", script,
+                                   "--dump-state", (work / "s.json").string()},
+                                  work);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    outs[i] = run.out;
+    dumps[i] = ReadFile((work / "s.json").string());
+  }
+  EXPECT_FALSE(outs[0].empty());
+  EXPECT_EQ(outs[0], outs[1]);
+  EXPECT_FALSE(dumps[0].empty());
+  EXPECT_EQ(dumps[0], dumps[1]);
+}
+
+}  // namespace
+}  // namespace e2e
