@@ -1,11 +1,11 @@
 #include "engine/desktop/DesktopRuntime.h"
 
+#include "engine/desktop/SdlDesktopRuntime.h"
+
 namespace eng {
 
-// Placeholder until the windowed backends exist.
-std::unique_ptr<DesktopRuntime> DesktopRuntime::Create(World&, const DesktopOptions&, std::string& error) {
-  error = "This build has no window support yet; run with --headless.";
-  return nullptr;
+std::unique_ptr<DesktopRuntime> DesktopRuntime::Create(World& world, const DesktopOptions& options, std::string& error) {
+  return desktop::SdlDesktopRuntime::Create(world, options, error);
 }
 
 }  // namespace eng

@@ -2,10 +2,17 @@
 // The windowed runtime: an SDL2 window with an OpenGL 3.3 core context, drawing, UI, input
 // devices and sound, attached to a world as systems. The program creates it for windowed runs;
 // headless runs never touch this folder.
+//
+// Keys of the window itself: F11 toggles fullscreen, F3 the debug overlay. Closing the window
+// asks the application to quit. The frame rate follows Time::vSyncCount and
+// Time::targetFrameRate; Application::screenWidth/screenHeight hold the drawable size.
+// Destroy the runtime before its world.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -29,6 +36,13 @@ class DesktopRuntime {
   virtual bool ProcessEvents() = 0;
   // Writes the last presented frame as a PNG. False (and an error line) on failure.
   virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+  // The last presented frame as RGBA rows from the top; false before the first frame.
+  virtual bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
+
+  // The developer overlay (frame time, draw calls), also toggled by F3.
+  virtual void SetDebugOverlayVisible(bool visible) = 0;
+  virtual bool debugOverlayVisible() const = 0;
+  virtual std::string DebugOverlayText() const = 0;
 };
 
 }  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+// Draws particles as soft camera-facing quads in one instanced draw, blended over the scene.
+
+#include <string>
+#include <vector>
+
+#include "engine/desktop/GlProgram.h"
+#include "engine/desktop/RenderList.h"
+
+namespace eng::desktop {
+
+class BillboardPass {
+ public:
+  BillboardPass() = default;
+  BillboardPass(const BillboardPass&) = delete;
+  BillboardPass& operator=(const BillboardPass&) = delete;
+  ~BillboardPass();
+
+  bool Init(std::string& error);
+  void Draw(const RenderList& list, const CameraView& camera, RenderStats& stats);
+
+ private:
+  GlProgram program_;
+  GLuint vao_ = 0;
+  GLuint buffer_ = 0;
+  std::vector<Vec4> data_;  // centre and size, then colour, per billboard
+};
+
+}  // namespace eng::desktop

@@ -1,0 +1,48 @@
+#pragma once
+// The SDL window and its OpenGL 3.3 core context. Owns SDL's video subsystem while alive.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/desktop/DesktopRuntime.h"
+
+namespace eng::desktop {
+
+// Why no window can be opened here (no display server reachable), or empty when one might be.
+// The sentence tells the player how to run headless or in a virtual display instead.
+std::string NoDisplayReason();
+
+class GlWindow {
+ public:
+  // Null, with `error` set to a sentence a player can act on, when no window or context opens.
+  static std::unique_ptr<GlWindow> Open(const DesktopOptions& options, std::string& error);
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+  ~GlWindow();
+
+  SDL_Window* handle() const { return window_; }
+  SDL_GLContext context() const { return context_; }
+  Uint32 id() const { return SDL_GetWindowID(window_); }
+
+  bool fullscreen() const;
+  void SetFullscreen(bool on);
+  // The size in pixels that drawing covers (larger than the window size on high-DPI screens).
+  void DrawableSize(int& width, int& height) const;
+  // Asks the driver to wait for vertical blanks (`vSyncCount` > 0) or not. Returns whether the
+  // driver honours it; Xvfb's software GL does not, which is harmless.
+  bool ApplyVSync(int vSyncCount);
+  bool vsyncHonoured() const { return vsyncHonoured_; }
+  void Present() const { SDL_GL_SwapWindow(window_); }
+
+ private:
+  GlWindow() = default;
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  int appliedVSync_ = -1;
+  bool vsyncHonoured_ = false;
+};
+
+}  // namespace eng::desktop

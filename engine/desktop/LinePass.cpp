@@ -1,0 +1,77 @@
+#include "engine/desktop/LinePass.h"
+
+#include "engine/desktop/FogUniforms.h"
+#include "engine/desktop/ShaderSources.h"
+
+namespace eng::desktop {
+
+void BuildRibbon(const LineStrip& strip, const Vec3& eye, std::vector<LineVertex>& out) {
+  const size_t n = strip.points.size();
+  if (n < 2) return;
+  std::vector<LineVertex> edge;  // two per point: left, right
+  for (size_t i = 0; i < n; ++i) {
+    const Vec3& p = strip.points[i];
+    const Vec3 along = strip.points[std::min(i + 1, n - 1)] - strip.points[i == 0 ? 0 : i - 1];
+    Vec3 side = glm::cross(along, eye - p);
+    const float len = glm::length(side);
+    side = len > 1e-6f ? side / len : Vec3(0.0f);
+    const float t = static_cast<float>(i) / static_cast<float>(n - 1);
+    const float half = 0.5f * math::LerpUnclamped(strip.startWidth, strip.endWidth, t);
+    const Vec4 color = glm::mix(strip.startColor, strip.endColor, t);
+    edge.push_back({p - side * half, color});
+    edge.push_back({p + side * half, color});
+  }
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const LineVertex& a = edge[2 * i];
+    const LineVertex& b = edge[2 * i + 1];
+    const LineVertex& c = edge[2 * i + 2];
+    const LineVertex& d = edge[2 * i + 3];
+    out.insert(out.end(), {a, b, d, a, d, c});
+  }
+}
+
+LinePass::~LinePass() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (buffer_) glDeleteBuffers(1, &buffer_);
+}
+
+bool LinePass::Init(std::string& error) {
+  if (!program_.Build(shaders::kLineVertex, shaders::kLineFragment, error)) return false;
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &buffer_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                        reinterpret_cast<void*>(offsetof(LineVertex, color)));
+  glBindVertexArray(0);
+  return true;
+}
+
+void LinePass::Draw(const RenderList& list, const CameraView& camera, RenderStats& stats) {
+  vertices_.clear();
+  for (const LineStrip& strip : list.lines) BuildRibbon(strip, camera.position, vertices_);
+  if (vertices_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(LineVertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  program_.Use();
+  program_.Set("uViewProjection", camera.projection * camera.view);
+  program_.Set("uCameraPosition", camera.position);
+  SetFogUniforms(program_, list.fog);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(vao_);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  ++stats.drawCalls;
+  stats.triangles += static_cast<int>(vertices_.size() / 3);
+}
+
+}  // namespace eng::desktop

@@ -1,0 +1,166 @@
+#include "engine/desktop/SdlDesktopRuntime.h"
+
+#include <imgui.h>
+
+#include "engine/core/World.h"
+#include "engine/desktop/DesktopSystems.h"
+#include "engine/desktop/PngFile.h"
+#include "engine/services/Log.h"
+
+namespace eng::desktop {
+
+std::unique_ptr<SdlDesktopRuntime> SdlDesktopRuntime::Create(World& world, const DesktopOptions& options,
+                                                             std::string& error) {
+  std::unique_ptr<SdlDesktopRuntime> runtime(new SdlDesktopRuntime(world));
+  runtime->window_ = GlWindow::Open(options, error);
+  if (!runtime->window_) return nullptr;
+  std::string detail;
+  if (!runtime->renderer_.Init(detail) ||
+      !runtime->imgui_.Init(runtime->window_->handle(), runtime->window_->context(), detail)) {
+    error = "The graphics driver could not build the game's shaders (" + detail + "). Run with --headless.";
+    return nullptr;
+  }
+  runtime->rendererName_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  runtime->input_ = &world.system<DeviceInputSystem>();
+  runtime->present_ = &world.system<PresentSystem>();
+  runtime->input_->Link(runtime.get());
+  runtime->present_->Link(runtime.get());
+  world.app().headless = false;
+  runtime->UpdateScreenSize();
+  return runtime;
+}
+
+SdlDesktopRuntime::~SdlDesktopRuntime() {
+  if (input_) input_->Link(nullptr);
+  if (present_) present_->Link(nullptr);
+}
+
+bool SdlDesktopRuntime::ProcessEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  return !closed_;
+}
+
+void SdlDesktopRuntime::HandleEvent(const SDL_Event& event) {
+  imgui_.ProcessEvent(event);
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      world_.app().Quit(0);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE && event.window.windowID == window_->id()) {
+        closed_ = true;
+        world_.app().Quit(0);
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat) break;
+      if (event.key.keysym.sym == SDLK_F11) window_->SetFullscreen(!window_->fullscreen());
+      if (event.key.keysym.sym == SDLK_F3) overlay_.Toggle();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlDesktopRuntime::UpdateScreenSize() {
+  int width = 0, height = 0;
+  window_->DrawableSize(width, height);
+  world_.app().screenWidth = width;
+  world_.app().screenHeight = height;
+}
+
+void SdlDesktopRuntime::OnBeginFrame() {
+  ProcessEvents();
+  UpdateScreenSize();
+  world_.app().headless = false;
+}
+
+void SdlDesktopRuntime::OnDrawScene() {
+  const int width = world_.app().screenWidth;
+  const int height = world_.app().screenHeight;
+  sceneStats_.Reset();
+  target_.Begin(width, height);
+  if (cameras_.empty()) {
+    // No camera in the scene: an empty sky, like an engine shows for a scene without one.
+    CameraView view;
+    view.position = Vec3(0, 1, -10);
+    view.view = CameraViewMatrix(view.position, math::kIdentity);
+    view.projection = PerspectiveProjection(60, static_cast<float>(width) / std::max(height, 1), 0.3f, 1000);
+    view.viewport = {0, 0, width, height};
+    renderer_.Render(list_, {view}, sceneStats_);
+  } else {
+    renderer_.Render(list_, cameras_, sceneStats_);
+  }
+  sceneDrawn_ = true;
+}
+
+void SdlDesktopRuntime::OnDrawUiAndPresent() {
+  if (!sceneDrawn_) OnDrawScene();
+  sceneDrawn_ = false;
+  const RenderStats previousUi = uiStats_;
+  imgui_.BeginFrame();
+  OverlayFacts facts = Facts();
+  facts.ui = previousUi;
+  overlay_.Draw(facts);
+  uiStats_.Reset();
+  glViewport(0, 0, target_.width(), target_.height());
+  imgui_.EndFrame(uiStats_);
+  target_.BlitToWindow();
+  window_->Present();
+
+  const Time& time = world_.time();
+  const bool honoured = window_->ApplyVSync(time.vSyncCount);
+  SDL_DisplayMode mode{};
+  const int refresh = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_->handle()), &mode) == 0 ? mode.refresh_rate : 60;
+  pacer_.Wait(PacedFrameInterval(time.vSyncCount, honoured, time.targetFrameRate, refresh));
+}
+
+OverlayFacts SdlDesktopRuntime::Facts() const {
+  OverlayFacts facts;
+  facts.frameSeconds = world_.time().unscaledDeltaTime;
+  facts.scene = sceneStats_;
+  facts.ui = uiStats_;
+  facts.width = target_.width();
+  facts.height = target_.height();
+  facts.vsync = world_.time().vSyncCount > 0;
+  facts.targetFrameRate = world_.time().targetFrameRate;
+  facts.glyphs = static_cast<int>(imgui_.glyphs().size());
+  facts.atlasWidth = imgui_.atlasWidth();
+  facts.atlasHeight = imgui_.atlasHeight();
+  facts.renderer = rendererName_;
+  return facts;
+}
+
+std::string SdlDesktopRuntime::DebugOverlayText() const { return overlay_.Text(Facts()); }
+
+bool SdlDesktopRuntime::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height) {
+  return target_.Read(rgba, width, height);
+}
+
+bool SdlDesktopRuntime::SaveScreenshot(const std::filesystem::path& file) {
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+  if (!ReadFrame(rgba, width, height)) {
+    Log::Error("Screenshot not written: no frame has been drawn yet.");
+    return false;
+  }
+  if (!WritePng(file, rgba, width, height)) return false;
+  Log::Info("Screenshot written: " + file.string());
+  return true;
+}
+
+void DeviceInputSystem::BeginFrame(World&) {
+  if (runtime_) runtime_->OnBeginFrame();
+}
+
+void PresentSystem::AfterLateUpdate(World&) {
+  if (runtime_) runtime_->OnDrawScene();
+}
+
+void PresentSystem::AfterGui(World&) {
+  if (runtime_) runtime_->OnDrawUiAndPresent();
+}
+
+}  // namespace eng::desktop

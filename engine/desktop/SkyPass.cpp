@@ -1,0 +1,36 @@
+#include "engine/desktop/SkyPass.h"
+
+#include "engine/desktop/ShaderSources.h"
+
+namespace eng::desktop {
+
+SkyPass::~SkyPass() {
+  if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool SkyPass::Init(std::string& error) {
+  if (!program_.Build(shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
+  glGenVertexArrays(1, &emptyVao_);
+  return true;
+}
+
+void SkyPass::Draw(const SkySettings& sky, const CameraView& camera, RenderStats& stats) {
+  program_.Use();
+  program_.Set("uInverseViewProjection", glm::inverse(camera.projection * camera.view));
+  program_.Set("uCameraPosition", camera.position);
+  program_.Set("uZenith", sky.zenith);
+  program_.Set("uHorizon", sky.horizon);
+  program_.Set("uGround", sky.ground);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  ++stats.drawCalls;
+  ++stats.triangles;
+}
+
+}  // namespace eng::desktop

@@ -1,0 +1,26 @@
+#pragma once
+// Fills a camera's viewport with the sky gradient, behind everything.
+
+#include <string>
+
+#include "engine/desktop/GlProgram.h"
+#include "engine/desktop/RenderList.h"
+
+namespace eng::desktop {
+
+class SkyPass {
+ public:
+  SkyPass() = default;
+  SkyPass(const SkyPass&) = delete;
+  SkyPass& operator=(const SkyPass&) = delete;
+  ~SkyPass();
+
+  bool Init(std::string& error);
+  void Draw(const SkySettings& sky, const CameraView& camera, RenderStats& stats);
+
+ private:
+  GlProgram program_;
+  GLuint emptyVao_ = 0;  // core profile needs a bound vertex array even without attributes
+};
+
+}  // namespace eng::desktop

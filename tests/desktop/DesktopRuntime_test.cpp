@@ -1,0 +1,113 @@
+// The windowed runtime attached to a world: the frame reaches the window and a screenshot, the
+// world learns the screen, and a machine without a display gets a sentence it can act on.
+
+#include "engine/desktop/DesktopRuntime.h"
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "FrameImage.h"
+#include "VirtualDisplay.h"
+#include "engine/core/World.h"
+
+namespace eng {
+namespace {
+
+using testing_desktop::FrameImage;
+
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) setenv(name, value, 1); else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class DesktopRuntimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIRE_VIRTUAL_DISPLAY();
+    world_.time().vSyncCount = 0;  // as fast as it goes: tests do not wait for frames
+    DesktopOptions options;
+    options.width = 320;
+    options.height = 180;
+    std::string error;
+    runtime_ = DesktopRuntime::Create(world_, options, error);
+    ASSERT_TRUE(runtime_) << error;
+  }
+  void TearDown() override { runtime_.reset(); }
+
+  World world_;
+  std::unique_ptr<DesktopRuntime> runtime_;
+};
+
+TEST_F(DesktopRuntimeTest, FramesReachTheScreenshotAndTheWorldKnowsTheDrawableSize) {
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(runtime_->ProcessEvents());
+    world_.Step(1.0 / 60);
+  }
+  EXPECT_FALSE(world_.app().headless);
+  EXPECT_EQ(world_.app().screenWidth, 320);
+  EXPECT_EQ(world_.app().screenHeight, 180);
+
+  FrameImage frame;
+  ASSERT_TRUE(runtime_->ReadFrame(frame.rgba, frame.width, frame.height));
+  EXPECT_EQ(frame.width, 320);
+  EXPECT_GT(frame.distinctColours(), 10u);  // the sky gradient at least
+
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "desktop_runtime_shot.png";
+  ASSERT_TRUE(runtime_->SaveScreenshot(file));
+  int width = 0, height = 0, channels = 0;
+  unsigned char* png = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(width, 320);
+  EXPECT_EQ(height, 180);
+  EXPECT_EQ(std::memcmp(png, frame.rgba.data(), frame.rgba.size()), 0);
+  stbi_image_free(png);
+}
+
+TEST_F(DesktopRuntimeTest, DebugOverlayShowsFrameTimeAndDrawCallsAndIsDrawnWhenVisible) {
+  world_.Step(1.0 / 60);
+  FrameImage hidden;
+  ASSERT_TRUE(runtime_->ReadFrame(hidden.rgba, hidden.width, hidden.height));
+
+  runtime_->SetDebugOverlayVisible(true);
+  world_.Step(1.0 / 60);
+  FrameImage shown;
+  ASSERT_TRUE(runtime_->ReadFrame(shown.rgba, shown.width, shown.height));
+  const std::string text = runtime_->DebugOverlayText();
+  EXPECT_NE(text.find("frame "), std::string::npos) << text;
+  EXPECT_NE(text.find(" ms"), std::string::npos) << text;
+  EXPECT_NE(text.find("draw calls"), std::string::npos) << text;
+  // The overlay's dark box sits in the top-left corner.
+  EXPECT_LT(shown.at(12, 12).r + shown.at(12, 12).g, hidden.at(12, 12).r + hidden.at(12, 12).g - 60)
+      << shown.at(12, 12) << " vs " << hidden.at(12, 12);
+}
+
+TEST(DesktopRuntimeWithoutDisplayTest, SaysHowToRunHeadlessOrUnderXvfb) {
+  const ScopedEnv display("DISPLAY", nullptr);
+  const ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  const ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  World world;
+  std::string error;
+  EXPECT_EQ(DesktopRuntime::Create(world, DesktopOptions{}, error), nullptr);
+  EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+  EXPECT_NE(error.find("xvfb-run -a scripts/play"), std::string::npos) << error;
+  EXPECT_TRUE(world.app().headless);
+}
+
+}  // namespace
+}  // namespace eng

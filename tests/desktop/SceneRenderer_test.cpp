@@ -1,0 +1,197 @@
+// The GL scene passes on a fixture frame: what a player would see at known pixels.
+
+#include "engine/desktop/SceneRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "FrameImage.h"
+#include "VirtualDisplay.h"
+#include "engine/desktop/FrameTarget.h"
+#include "engine/desktop/GlWindow.h"
+
+namespace eng::desktop {
+namespace {
+
+using testing_desktop::FrameImage;
+using testing_desktop::Rgb;
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+
+class SceneRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIRE_VIRTUAL_DISPLAY();
+    DesktopOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.title = "renderer test";
+    std::string error;
+    window_ = GlWindow::Open(options, error);
+    ASSERT_TRUE(window_) << error;
+    renderer_ = std::make_unique<SceneRenderer>();
+    target_ = std::make_unique<FrameTarget>();
+    ASSERT_TRUE(renderer_->Init(error)) << error;
+    list_.lighting.sunDirection = Vec3(0, 0, 1);  // from behind the camera: faces towards it are lit
+  }
+  void TearDown() override {
+    renderer_.reset();  // GL objects go while the context still exists
+    target_.reset();
+  }
+
+  // A camera at (0, 0, -5) looking down +z at the origin.
+  static CameraView Camera() {
+    CameraView camera;
+    camera.position = Vec3(0, 0, -5);
+    camera.view = CameraViewMatrix(camera.position, math::kIdentity);
+    camera.projection = PerspectiveProjection(60, static_cast<float>(kWidth) / kHeight, 0.3f, 500);
+    camera.viewport = {0, 0, kWidth, kHeight};
+    return camera;
+  }
+  static MeshDraw Box(const Vec3& at, const Vec4& color, float scale = 1) {
+    MeshDraw draw;
+    draw.shape = MeshShape::Box;
+    draw.model = glm::scale(glm::translate(Mat4(1.0f), at), Vec3(scale));
+    draw.look.color = color;
+    return draw;
+  }
+
+  FrameImage Draw(const std::vector<CameraView>& cameras = {Camera()}) {
+    stats_.Reset();
+    target_->Begin(kWidth, kHeight);
+    renderer_->Render(list_, cameras, stats_);
+    FrameImage image;
+    EXPECT_TRUE(target_->Read(image.rgba, image.width, image.height));
+    return image;
+  }
+
+  std::unique_ptr<GlWindow> window_;
+  std::unique_ptr<SceneRenderer> renderer_;
+  std::unique_ptr<FrameTarget> target_;
+  RenderList list_;
+  RenderStats stats_;
+};
+
+TEST_F(SceneRendererTest, EmptySceneShowsTheSkyFromZenithColourDownToTheHorizon) {
+  list_.sky.zenith = Vec3(0, 0, 1);
+  list_.sky.horizon = Vec3(1, 1, 1);
+  const FrameImage image = Draw();
+  const Rgb top = image.at(kWidth / 2, 0);
+  const Rgb middle = image.at(kWidth / 2, kHeight / 2 - 1);
+  EXPECT_GT(top.b, top.r + 40) << top;  // bluer towards the zenith
+  EXPECT_TRUE(middle.near({255, 255, 255}, 12)) << middle;
+  EXPECT_EQ(stats_.drawCalls, 1);
+}
+
+TEST_F(SceneRendererTest, LitBoxShowsItsColourInFrontOfTheSky) {
+  list_.meshes.push_back(Box(Vec3(0), Vec4(0.8f, 0.1f, 0.1f, 1)));
+  const FrameImage image = Draw();
+  const Rgb centre = image.at(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, 150) << centre;
+  EXPECT_GT(centre.r, centre.g + 100) << centre;
+  EXPECT_FALSE(image.at(2, 2).near(centre, 30));  // sky around it
+}
+
+TEST_F(SceneRendererTest, SameMeshesShareOneDrawCallWhateverTheirCount) {
+  for (int i = 0; i < 100; ++i) list_.meshes.push_back(Box(Vec3(i % 10 - 5, i / 10 - 5, 10), Vec4(0.5f, 0.5f, 0.5f, 1), 0.5f));
+  for (int i = 0; i < 50; ++i) {
+    MeshDraw sphere = Box(Vec3(i % 10 - 5, i / 10, 12), Vec4(0.2f, 0.6f, 0.2f, 1));
+    sphere.shape = MeshShape::Sphere;
+    list_.meshes.push_back(sphere);
+  }
+  Draw();
+  EXPECT_EQ(stats_.drawCalls, 3);  // sky, boxes, spheres
+  EXPECT_EQ(stats_.instances, 150);
+}
+
+struct LookCase {
+  const char* name;
+  SurfaceLook look;
+  std::function<void(const Rgb& centre, const Rgb& withoutBox)> check;
+};
+
+TEST_F(SceneRendererTest, MaterialPropertiesChangeWhatTheSurfaceShows) {
+  const LookCase cases[] = {
+      {"a full damage flash shows the flash colour",
+       {Vec4(0.2f, 0.2f, 0.8f, 1), Vec4(0, 1, 0, 1), 0, 0},
+       [](const Rgb& c, const Rgb&) { EXPECT_TRUE(c.near({0, 255, 0}, 2)) << c; }},
+      {"full burn darkens to near black",
+       {Vec4(0.9f, 0.9f, 0.9f, 1), Vec4(0), 1, 0},
+       [](const Rgb& c, const Rgb&) { EXPECT_LT(c.r + c.g + c.b, 90) << c; }},
+      {"full emission shows the colour unlit",
+       {Vec4(0.8f, 0.4f, 0.2f, 1), Vec4(0), 0, 1},
+       [](const Rgb& c, const Rgb&) { EXPECT_TRUE(c.near({204, 102, 51}, 2)) << c; }},
+      {"zero visibility hides the surface",
+       {Vec4(1, 0, 0, 0), Vec4(0), 0, 1},
+       [](const Rgb& c, const Rgb& sky) { EXPECT_TRUE(c.near(sky, 1)) << c << " vs " << sky; }},
+      {"half visibility blends with what is behind",
+       {Vec4(1, 0, 0, 0.5f), Vec4(0), 0, 1},
+       [](const Rgb& c, const Rgb& sky) {
+         EXPECT_NEAR(c.r, (255 + sky.r) / 2, 3) << c;
+         EXPECT_NEAR(c.b, sky.b / 2, 3) << c;
+       }},
+  };
+  const Rgb sky = Draw().at(kWidth / 2, kHeight / 2);
+  for (const LookCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    list_.meshes = {Box(Vec3(0), Vec4(1))};
+    list_.meshes[0].look = test.look;
+    test.check(Draw().at(kWidth / 2, kHeight / 2), sky);
+  }
+}
+
+TEST_F(SceneRendererTest, FogHidesFarObjectsInTheFogColour) {
+  list_.fog = {true, FogMode::Linear, Vec3(0.5f, 0.25f, 0.75f), 10, 50, 0};
+  list_.meshes.push_back(Box(Vec3(0, 0, 100), Vec4(1), 30));
+  const Rgb far = Draw().at(kWidth / 2, kHeight / 2);
+  EXPECT_TRUE(far.near({128, 64, 191}, 2)) << far;
+  list_.meshes[0].model = glm::translate(Mat4(1.0f), Vec3(0, 0, 2));  // 6.5 m away: before the fog starts
+  const Rgb near = Draw().at(kWidth / 2, kHeight / 2);
+  EXPECT_GT(near.g, 200) << near;
+}
+
+TEST_F(SceneRendererTest, PointLightsLightOnlyWithinTheirRange) {
+  list_.lighting.sunIntensity = 0;
+  list_.lighting.ambient = Vec3(0);
+  list_.meshes.push_back(Box(Vec3(0), Vec4(1)));
+  EXPECT_TRUE(Draw().at(kWidth / 2, kHeight / 2).near({0, 0, 0}, 2));
+
+  list_.lighting.points.push_back({Vec3(0, 0, -2), Vec3(1, 0, 0), 2, 5});
+  const Rgb lit = Draw().at(kWidth / 2, kHeight / 2);
+  EXPECT_GT(lit.r, 120) << lit;
+  EXPECT_LT(lit.g, 5) << lit;
+
+  list_.lighting.points[0].range = 1;  // the box face is 1.5 m away
+  EXPECT_TRUE(Draw().at(kWidth / 2, kHeight / 2).near({0, 0, 0}, 2));
+}
+
+TEST_F(SceneRendererTest, ASecondCameraDrawsOnlyInsideItsViewport) {
+  CameraView radar = Camera();
+  radar.viewport = {0, 0, kWidth / 4, kHeight / 4};  // bottom left
+  radar.drawSky = false;
+  radar.clearColor = Vec4(0, 0, 0, 1);
+  const FrameImage image = Draw({Camera(), radar});
+  EXPECT_TRUE(image.at(5, kHeight - 5).near({0, 0, 0}, 1));  // inside the radar view
+  EXPECT_FALSE(image.at(kWidth - 5, kHeight - 5).near({0, 0, 0}, 20));  // the main view's sky
+}
+
+TEST_F(SceneRendererTest, ParticlesAndLinesShowTheirColoursFacingTheCamera) {
+  list_.billboards.push_back({Vec3(0), 2, Vec4(1, 0, 1, 1)});
+  LineStrip ray;
+  ray.points = {Vec3(-10, 1.2f, 0), Vec3(10, 1.2f, 0)};
+  ray.startWidth = ray.endWidth = 0.4f;
+  ray.startColor = ray.endColor = Vec4(1, 1, 0, 1);
+  list_.lines.push_back(ray);
+  const FrameImage image = Draw();
+  EXPECT_TRUE(image.at(kWidth / 2, kHeight / 2).near({255, 0, 255}, 3)) << image.at(kWidth / 2, kHeight / 2);
+  // y = 1.2 m at 5 m with a 60 degree view lands about 23% of the height above the centre.
+  const int lineRow = kHeight / 2 - static_cast<int>(kHeight * 0.5f * 1.2f / (5 * std::tan(math::kPi / 6)));
+  EXPECT_TRUE(image.at(10, lineRow).near({255, 255, 0}, 3)) << image.at(10, lineRow);
+  EXPECT_EQ(stats_.drawCalls, 3);  // sky, lines, particles
+}
+
+}  // namespace
+}  // namespace eng::desktop
