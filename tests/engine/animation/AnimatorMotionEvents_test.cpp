@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AnimatorFixture.h"
+#include "engine/animation/IAnimatorMoveReceiver.h"
+#include "engine/services/Log.h"
+
+using namespace eng;
+using namespace eng::test;
+
+namespace {
+
+// Walks forward at 2 units/s while turning 90 degrees/s; fires "Step" at half of each 1 s pass.
+std::shared_ptr<AnimatorController> Walker() {
+  auto c = std::make_shared<AnimatorController>("Walker");
+  AnimatorLayer& base = c->AddLayer("Base Layer");
+  base.AddState("Walk", 1.0f).RootMotion({0, 0, 2}, {0, 0, 0}).AddEvent(0.5f, "Step", 7);
+  return c;
+}
+
+struct StepCounter : Component {
+  std::vector<int> args;
+  StepCounter() { OnMessage("Step", &StepCounter::Step); }
+  void Step(int arg) { args.push_back(arg); }
+};
+
+struct MoveTaker : Component, IAnimatorMoveReceiver {
+  Vec3 taken{0.0f};
+  void OnAnimatorMove(Animator& a) override { taken += a.deltaPosition(); }
+};
+
+}  // namespace
+
+TEST(AnimatorRootMotion, MovesTheObjectOnlyWhileRootMotionIsOn) {
+  World world;
+  Animator& a = AddAnimator(world, Walker());
+  a.transform().SetEulerAngles({0, 90, 0});  // facing +x
+  Frames(world, 50);
+  EXPECT_EQ(a.transform().position(), Vec3(0.0f));
+
+  a.applyRootMotion = true;
+  Frames(world, 50);  // 1 s at 2 units/s along its own forward
+  EXPECT_NEAR(a.transform().position().x, 2.0f, 1e-3f);
+  EXPECT_NEAR(a.transform().position().z, 0.0f, 1e-3f);
+  EXPECT_NEAR(a.velocity().x, 2.0f, 1e-3f);
+
+  a.applyRootMotion = false;
+  Frames(world, 50);
+  EXPECT_NEAR(a.transform().position().x, 2.0f, 1e-3f);
+}
+
+TEST(AnimatorRootMotion, TurnRateAndParameterScale) {
+  auto c = std::make_shared<AnimatorController>("Turner");
+  c->AddParameter("Speed", AnimatorParameterType::Float);
+  AnimatorState& s = c->AddLayer("Base Layer").AddState("Turn");
+  s.RootMotion({0, 0, 1}, {0, 90, 0});
+  s.rootVelocityParameter = "Speed";
+  World world;
+  Animator& a = AddAnimator(world, c);
+  a.applyRootMotion = true;
+  Frames(world, 50);  // Speed 0: turns but does not walk
+  EXPECT_NEAR(math::Angle(a.transform().rotation(), math::Euler(0, 90, 0)), 0.0f, 0.05f);
+  EXPECT_NEAR(math::Magnitude(a.transform().position()), 0.0f, 1e-5f);
+}
+
+TEST(AnimatorRootMotion, AMoveReceiverTakesTheMotionInstead) {
+  World world;
+  Animator& a = AddAnimator(world, Walker());
+  MoveTaker& taker = a.gameObject().AddComponent<MoveTaker>();
+  a.applyRootMotion = true;
+  Frames(world, 25);
+  EXPECT_EQ(a.transform().position(), Vec3(0.0f));
+  EXPECT_NEAR(taker.taken.z, 1.0f, 1e-3f);
+}
+
+TEST(AnimatorEvents, EventCallsItsOperationOncePerPass) {
+  World world;
+  Animator& a = AddAnimator(world, Walker());
+  StepCounter& counter = a.gameObject().AddComponent<StepCounter>();
+  Frames(world, 24);  // 0.48 s
+  EXPECT_TRUE(counter.args.empty());
+  Frames(world, 1);  // 0.50 s
+  EXPECT_EQ(counter.args, std::vector<int>{7});
+  Frames(world, 49);  // to 1.48 s
+  EXPECT_EQ(counter.args.size(), 1u);
+  Frames(world, 1);  // 1.5 s: the second pass
+  EXPECT_EQ(counter.args.size(), 2u);
+}
+
+TEST(AnimatorEvents, EventAtTheStartFiresOnEntryAndANonLoopingClipFiresOnce) {
+  auto c = std::make_shared<AnimatorController>("Door");
+  AnimatorLayer& base = c->AddLayer("Base Layer");
+  base.AddState("Open", 0.5f).Loop(false).AddEvent(0.0f, "Step", 1).AddEvent(1.0f, "Step", 2);
+  World world;
+  Animator& a = AddAnimator(world, c);
+  StepCounter& counter = a.gameObject().AddComponent<StepCounter>();
+  Frames(world, 100);
+  EXPECT_EQ(counter.args, (std::vector<int>{1, 2}));
+}
+
+TEST(AnimatorEvents, EventWithoutReceiverWarnsOnce) {
+  World world;
+  AddAnimator(world, Walker());
+  LogCapture capture;
+  Frames(world, 200);
+  EXPECT_EQ(capture.count(LogLevel::Warning, "'Step' has no receiver"), 1);
+}
