@@ -205,7 +205,11 @@ class World {
   void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
   template <class F>
   void ForEachSystem(F&& f) {
-    for (const auto& s : systems_) f(*s);
+    // A hook may create a system (first use of system<S>()), which reorders systems_: walk a copy.
+    std::vector<WorldSystem*> snapshot;
+    snapshot.reserve(systems_.size());
+    for (const auto& s : systems_) snapshot.push_back(s.get());
+    for (WorldSystem* s : snapshot) f(*s);
   }
 
   Time time_;
