@@ -4,7 +4,7 @@
 // pointer handler) on its object or above it, and does not reach what lies underneath.
 
 #include "engine/core/Component.h"
-#include "engine/math/Color.h"
+#include "engine/render/Color.h"
 #include "engine/math/Rect.h"
 
 namespace eng {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
-#include "engine/math/Color.h"
+#include "engine/render/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
