@@ -4,7 +4,9 @@
 // delivered on the main thread by the backend.
 //
 // Backends: a recorder (tests, `--channel record`), the desktop publisher shell
-// (`--channel shell`), none (`--channel none`: calls are dropped), and later JNI on Android.
+// (`--channel shell`, PublisherShell.h), none (`--channel none`: calls are dropped), and later JNI
+// on Android. Backends post replies to ActivityReplies (ActivityReplies.h); the
+// ActivityReplySystem delivers them in the world's BeginFrame.
 
 #include <memory>
 #include <string>
@@ -20,6 +22,13 @@ class ActivityBridge {
   virtual ~ActivityBridge() = default;
   // Calls the activity method `method` with `argument`. Never blocks for a reply.
   virtual void Call(std::string_view method, std::string_view argument) = 0;
+  // Advances a simulated SDK's own clock (videos, toasts). Called on the main thread once per
+  // frame, before replies are delivered, with the real (unscaled) seconds of the frame.
+  virtual void Update(double realDeltaSeconds) {}
+  // The game saw the SDK reply `message` arrive, by whatever route: the backend's own reply, or a
+  // test or automation script answering in the SDK's place (a simulated SDK then drops its own
+  // pending answer to the same request).
+  virtual void ReplyReceived(std::string_view message, std::string_view argument) {}
 
   // The bridge the game uses (the recorder until the program installs another).
   static ActivityBridge& Current();

@@ -1,0 +1,82 @@
+#include "game/flow/GameManager.h"
+
+#include "engine/core/StateReport.h"
+#include "engine/core/World.h"
+#include "engine/services/Log.h"
+#include "game/flow/Nimbo_GameController.h"
+#include "game/flow/SaveData.h"
+#include "game/shared/Tags.h"
+
+namespace game {
+
+std::unique_ptr<GameManager> GameManager::instance_;
+
+namespace {
+
+// The --dump-state snapshots of the session and of the progress record.
+void RegisterStateReports() {
+  eng::StateReport::Add("session", [] {
+    const GameManager& s = GameManager::Instance();
+    nlohmann::ordered_json out;
+    out["Initialized"] = s.Initialized;
+    out["CurrentLevel"] = s.CurrentLevel;
+    out["CurrentPlayer"] = s.CurrentPlayer;
+    out["GameStatus"] = s.GameStatus.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(s.GameStatus);
+    out["Objectives"] = s.Objectives;
+    out["SessionAd"] = s.SessionAd;
+    out["GameComplete"] = s.GameComplete;
+    return out;
+  });
+  eng::StateReport::Add("progress", [] {
+    return SaveData::Instance ? nlohmann::ordered_json(*SaveData::Instance) : nlohmann::ordered_json();
+  });
+}
+
+}  // namespace
+
+GameManager& GameManager::Instance() {
+  if (!instance_) {
+    instance_ = std::make_unique<GameManager>();
+    RegisterStateReports();
+  }
+  return *instance_;
+}
+
+void GameManager::ResetInstance() { instance_.reset(); }
+
+Nimbo_GameController* GameManager::FindLevelController(const char* operation) {
+  eng::World* world = eng::World::Current();
+  eng::GameObject* holder = world ? world->FindWithTag(tags::GameController) : nullptr;
+  Nimbo_GameController* controller = holder ? holder->GetComponent<Nimbo_GameController>() : nullptr;
+  if (!controller) {
+    // Only the gameplay scene has a level controller; a call from elsewhere is a content mistake.
+    eng::Log::Error(std::string("GameManager.") + operation +
+                    ": no level controller on an object tagged \"GameController\" (is the gameplay scene loaded?)");
+  }
+  return controller;
+}
+
+void GameManager::TaskComplete() {
+  if (Objectives > 0) --Objectives;
+  // The check runs also when nothing was left to count down.
+  if (Nimbo_GameController* controller = FindLevelController("TaskComplete")) controller->OnLevelCheck(0);
+}
+
+void GameManager::GameLoose(int reasonIndex) {
+  if (GameStatus == kLoose) {
+    eng::Log::Warning("Game loose being called multiple times !");
+    return;
+  }
+  GameStatus = kLoose;
+  if (Nimbo_GameController* controller = FindLevelController("GameLoose")) controller->OnLevelCheck(reasonIndex);
+}
+
+void GameManager::PauseTimer() {
+  if (Nimbo_GameController* controller = FindLevelController("PauseTimer")) controller->TimerPaused = true;
+}
+
+void GameManager::ResumeTimer() {
+  if (Nimbo_GameController* controller = FindLevelController("ResumeTimer")) controller->TimerPaused = false;
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+// The session state that outlives scenes: the chosen level and hero, the objectives left, whether
+// the level is lost or over. It is the one way hit points, water and the tutorial report that a task
+// is done or the level is lost; both are forwarded to the gameplay scene's level controller.
+// A plain object, created on first use and kept for the whole run.
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+class Nimbo_GameController;
+
+class GameManager {
+ public:
+  // "Loose": the value of GameStatus once the running level is lost.
+  static constexpr const char* kLoose = "Loose";
+
+  bool Initialized = false;  // progress has been loaded in this process (the start-up step)
+  int CurrentLevel = 1;      // level chosen on the level-selection screen, 1-based
+  int CurrentPlayer = 1;     // hero chosen on the player-selection screen
+  std::string GameStatus;    // empty while the level runs; kLoose once it is lost
+  int Objectives = 0;        // objectives still to be done in the running level
+  bool SessionAd = false;    // the offer wall's rewarded video completed in this process
+  bool GameComplete = false; // the level is over or paused (launchers draw no crosshair)
+
+  // The one GameManager, created with the initial values on first use.
+  static GameManager& Instance();
+  // Forgets the instance, so the next Instance() starts afresh (tests; a new run in-process).
+  static void ResetInstance();
+
+  // One objective of the running level is done.
+  void TaskComplete();
+  // The running level is lost; reason 0 time ran out, 1 drowned, 2 destroyed.
+  void GameLoose(int reasonIndex);
+  // Freeze and unfreeze the level countdown.
+  void PauseTimer();
+  void ResumeTimer();
+  // Has no effect; the coin store calls it after a purchase with coins.
+  void UpdateInventory() {}
+
+ private:
+  // The level controller of the gameplay scene, or null (with an error line naming `operation`).
+  static Nimbo_GameController* FindLevelController(const char* operation);
+
+  static std::unique_ptr<GameManager> instance_;
+};
+
+}  // namespace game

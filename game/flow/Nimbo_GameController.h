@@ -1,0 +1,106 @@
+#pragma once
+// Runs one level of the gameplay scene. At creation it activates the chosen level's content and
+// destroys the others', spawns the hero, shows the first objective and starts the countdown of a
+// timed level. GameManager reports completed objectives and losses through OnLevelCheck; the end
+// sequence shows the right panel, asks the channel for native ads, saves progress and freezes the
+// game until one of the panel buttons loads another scene or resumes.
+// Lives on the scene object tagged "GameController".
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/flow/GameDialogues.h"
+#include "game/flow/LevelRecords.h"
+#include "game/shared/Scenes.h"
+
+namespace game {
+
+class Nimbo_GameController : public eng::Component {
+ public:
+  // ---- set in the scene ----
+  Scenes PreviousScene = Scenes::MainMenu;  // loaded by MainMenu
+  Scenes NextScene = Scenes::GamePlay;      // loaded by NextLevel
+  Game_Dialogues Game_Elements;
+  SFX_Objects SFX_Elements;
+  int PlayableLevels = 6;
+  std::vector<Level_Data> Levels;           // index = level number - 1
+  bool ReasonBased = false;                 // a failure shows its reason
+  std::vector<GameOver> States;             // failure reasons by reason number
+  float GameWinDelay = 0;                   // seconds before the complete panel
+  float GameLooseDelay = 0;                 // seconds before the failed panel
+  int SequenceID = 0;                       // not read here
+  eng::Ref<eng::GameObject> PlayerMain;     // not read here
+  int StartLevel = 1;                       // not read here
+  int Rewardamount = 0;                     // not read here
+
+  // ---- state ----
+  eng::Ref<eng::GameObject> AudioSource_Parent;  // the object named "SFXController"
+  eng::Ref<eng::GameObject> FX_AudioSource;      // plays the end sounds
+  int minutes = 0;              // last displayed countdown values
+  int seconds = 0;
+  std::string time;             // last displayed countdown text "mm:ss"
+  int reward = 0;               // last reward amount found by CalculateRewardAmount
+  float TimePerct = 0;          // percent of the level time that was left
+  int currentLevel = 0;         // level being played, 1-based
+  int currentPlayer = 0;        // not read here
+  int FinishCount = 0;          // objectives already shown (index of the next one)
+  bool isTimerEnabled = false;
+  bool TimerPaused = false;     // set by GameManager.PauseTimer / ResumeTimer
+  eng::Ref<eng::GameObject> Object;  // the spawned hero
+  int ObjectivesLeft = 0;       // copy of GameManager.Objectives
+  float LevelTime = 0;          // countdown value, seconds
+
+  Nimbo_GameController();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Advances the objective or, when the level is won or lost, starts the end sequence.
+  void OnLevelCheck(int reason);
+  // The countdown tick, every 1 s of game time while the level is timed.
+  void GameTimer();
+
+  // ---- panel buttons ----
+  void PauseGame();
+  void ResumeGame();
+  void RetryLevel();
+  void NextLevel();
+  void MainMenu();
+  void ShowAds() {}
+
+  // The level being played, or null when the scene defines no such level.
+  const Level_Data* CurrentLevelData() const;
+
+ private:
+  void InitLevel();
+  void ActivateLevel();
+  void LevelDecisions();
+  void SpawnHero(const ItemSpawner& spawner);
+  // Connects a spawned hero to the HUD, fire button, health bar and minimap of the scene.
+  void WireHero(eng::GameObject& hero);
+  void SetupAudio();
+  void ActivateFinishPoint();
+  void ShowInstruction();
+  void SetGameOverReason(int index);
+  void GiveRewards();
+  void CalculateRewardAmount(int index);
+  void SilenceMusic();
+  eng::Routine EndSequence();
+  // What the player sees and hears (Nimbo_GameControllerPresentation.cpp).
+  void SetInstructionText(const std::string& text);
+  void ShowTime(const std::string& text);
+  void MarkTimeRunningOut();
+  void ShowGameOverReason(const GameOver& state);
+  void AddEndSoundSource(eng::GameObject& object);
+  void PlayEndSound(bool levelComplete);
+  void SetAudioPaused(bool paused);
+  void RequestNativeAd(const char* slot, const char* testSlot);
+  void LoadSceneNamed(Scenes scene);
+
+  static constexpr const char* kTimerKey = "GameTimer";
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// The progress record: highest unlocked level, coin balance, one stored flag and the integrity hash.
+// Its field order is the key order of the progress file.
+
+#include <memory>
+#include <string>
+
+#include "engine/services/Json.h"
+
+namespace game {
+
+class SaveData {
+ public:
+  // Carried through load and save unchanged; nothing in the game reads or sets it.
+  bool RemoveAds = false;
+  // Highest unlocked level, 1-based.
+  int Level = 1;
+  int Coins = 0;
+  // SHA-256 of the other three fields as 64 lowercase hex digits. Empty stands for "no hash yet"
+  // and is written as "" like any empty text, so it never matches a computed hash.
+  std::string hashOfSaveData;
+
+  SaveData() = default;
+  // Builds the copy that is hashed: the three values and an empty hash.
+  SaveData(bool ads, int levels, int coins) : RemoveAds(ads), Level(levels), Coins(coins) {}
+
+  // The process-wide current record. Created by the start-up step; empty before it and for a
+  // moment during a reset.
+  static std::unique_ptr<SaveData> Instance;
+};
+
+ENG_JSON_ORDERED_RECORD(SaveData, RemoveAds, Level, Coins, hashOfSaveData)
+
+}  // namespace game

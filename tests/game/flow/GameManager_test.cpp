@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "game/flow/LevelFixture.h"
+#include "game/flow/NimboDemo.h"
+
+using namespace game;
+
+namespace {
+
+class GameManagerTest : public test::LevelFixture {};
+
+TEST_F(GameManagerTest, StartsWithTheInitialValuesOnFirstUse) {
+  const GameManager& s = GameManager::Instance();
+  EXPECT_FALSE(s.Initialized);
+  EXPECT_EQ(s.CurrentLevel, 1);
+  EXPECT_EQ(s.CurrentPlayer, 1);
+  EXPECT_TRUE(s.GameStatus.empty());
+  EXPECT_EQ(s.Objectives, 0);
+  EXPECT_FALSE(s.SessionAd || s.GameComplete);
+  EXPECT_EQ(&GameManager::Instance(), &s);
+}
+
+struct TaskCase {
+  int objectives;      // of the level
+  int completed;       // TaskComplete calls before the one under test
+  int leftAfter;
+  int finishCountAfter;
+  bool won;
+};
+
+class TaskCompleteCases : public GameManagerTest, public ::testing::WithParamInterface<TaskCase> {};
+
+TEST_P(TaskCompleteCases, CountsDownAndRunsTheLevelCheck) {
+  const TaskCase& c = GetParam();
+  BuildLevels({test::Untimed(c.objectives), test::Untimed(1)});
+  Play(1);
+  for (int i = 0; i < c.completed; ++i) session().TaskComplete();
+  session().TaskComplete();
+  EXPECT_EQ(session().Objectives, c.leftAfter);
+  EXPECT_EQ(controller_->ObjectivesLeft, c.leftAfter);
+  EXPECT_EQ(controller_->FinishCount, c.finishCountAfter);
+  test::StepSeconds(world_, 1.2);
+  EXPECT_EQ(Shown("LevelComplete"), c.won);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameManager, TaskCompleteCases,
+                         ::testing::Values(TaskCase{3, 0, 2, 2, false},  // three left: next objective
+                                           TaskCase{3, 2, 0, 3, true},   // one left: won
+                                           TaskCase{1, 1, 0, 1, true})); // none left: stays 0, checked again
+
+TEST_F(GameManagerTest, ASecondLossOnlyWarnsAndTheControllerIsToldOnceWithTheFirstReason) {
+  BuildLevels({test::Untimed(2)}, [](Nimbo_GameController& c) { c.ReasonBased = true; });
+  Play(1);
+  session().GameLoose(1);
+  session().GameLoose(2);
+  EXPECT_EQ(session().GameStatus, "Loose");
+  EXPECT_EQ(log_.count(eng::LogLevel::Warning, "Game loose being called multiple times !"), 1);
+  test::StepSeconds(world_, 2);
+  EXPECT_EQ(log_.count("关卡失败"), 1);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"ADShowNative 104", "TestADShowNative 104"}));
+  EXPECT_TRUE(Shown("ReasonObject"));
+}
+
+TEST_F(GameManagerTest, PauseAndResumeTimerSetTheControllersFlag) {
+  BuildLevels({test::Untimed(1)});
+  Play(1);
+  session().PauseTimer();
+  EXPECT_TRUE(controller_->TimerPaused);
+  session().ResumeTimer();
+  EXPECT_FALSE(controller_->TimerPaused);
+}
+
+TEST_F(GameManagerTest, OutsideTheGameplaySceneTheOperationsLogInsteadOfCrashing) {
+  session().Objectives = 2;
+  session().TaskComplete();
+  session().GameLoose(0);
+  session().PauseTimer();
+  EXPECT_EQ(session().Objectives, 1);
+  EXPECT_EQ(session().GameStatus, "Loose");
+  EXPECT_EQ(log_.count(eng::LogLevel::Error, "no level controller"), 3);
+}
+
+TEST_F(GameManagerTest, NimboDemoForwardsOperationsAndScriptMessages) {
+  BuildLevels({test::Untimed(3)}, [](Nimbo_GameController& c) { c.gameObject().AddComponent<NimboDemo>(); });
+  Play(1);
+  eng::GameObject& holder = controller_->gameObject();
+  holder.SendMessage("TaskComplete", std::string("from the script"));
+  EXPECT_EQ(session().Objectives, 2);
+  holder.SendMessage("PauseTimer");
+  EXPECT_TRUE(controller_->TimerPaused);
+  holder.SendMessage("ResumeTimer");
+  EXPECT_FALSE(controller_->TimerPaused);
+  holder.SendMessage("GameLoose", std::string("drowned"));
+  EXPECT_TRUE(session().GameStatus.empty()) << "a reason that is no number is refused";
+  holder.SendMessage("GameLoose", std::string("1"));
+  EXPECT_EQ(session().GameStatus, "Loose");
+}
+
+}  // namespace

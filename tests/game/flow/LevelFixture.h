@@ -1,0 +1,104 @@
+#pragma once
+// A small gameplay scene built in code: the level controller on the object tagged
+// "GameController", its panels, an "SFXController", and levels whose content and finish points are
+// plain objects. Tests shape the levels before the scene is built.
+
+#include <functional>
+
+#include "game/GameFixture.h"
+#include "game/flow/Nimbo_GameController.h"
+
+namespace game::test {
+
+struct LevelSpec {
+  int objectives = 2;
+  bool timed = false;
+  int minutes = 0;
+  int seconds = 0;
+  bool giveReward = false;
+  std::vector<Reward_Data> rewards;
+};
+
+inline LevelSpec Untimed(int objectives) {
+  LevelSpec spec;
+  spec.objectives = objectives;
+  return spec;
+}
+inline LevelSpec Timed(int objectives, int minutes, int seconds) {
+  LevelSpec spec;
+  spec.objectives = objectives;
+  spec.timed = true;
+  spec.minutes = minutes;
+  spec.seconds = seconds;
+  return spec;
+}
+
+class LevelFixture : public GameFixture {
+ protected:
+  // Levels 1..specs.size(); the controller gets `configure` applied last.
+  void BuildLevels(std::vector<LevelSpec> specs, std::function<void(Nimbo_GameController&)> configure = {}) {
+    world_.sceneRegistry().Add("MainMenu", [](eng::Scene& s) { s.CreateObject("Menu"); });
+    world_.sceneRegistry().Add("GamePlay", [this, specs, configure](eng::Scene& scene) {
+      scene.CreateObject("SFXController");
+      eng::GameObject& holder = scene.CreateObject("GameController");
+      holder.tag = "GameController";
+      auto& c = holder.AddComponent<Nimbo_GameController>();
+      auto panel = [&](const char* name) {
+        eng::GameObject& p = scene.CreateObject(name);
+        return eng::Ref<eng::GameObject>(p);
+      };
+      c.Game_Elements.LevelComplete = panel("LevelComplete");
+      c.Game_Elements.FinalComplete = panel("FinalComplete");
+      c.Game_Elements.LevelFailed = panel("LevelFailed");
+      c.Game_Elements.ReasonObject = panel("ReasonObject");
+      c.Game_Elements.ReasonObject->SetActive(false);
+      c.Game_Elements.PauseMenu = panel("PauseMenu");
+      c.Game_Elements.LoadingScreen = panel("LoadingScreen");
+      c.Game_Elements.Timer = panel("Timer");
+      c.SFX_Elements.CountDown = panel("CountDown");
+      c.SFX_Elements.CountDown->SetActive(false);
+      c.SFX_Elements.BGMusicLoops.push_back(panel("Music"));
+      c.GameWinDelay = 1;
+      c.GameLooseDelay = 1.5f;
+      c.PlayableLevels = static_cast<int>(specs.size());
+      c.States = {{"时间到了"}, {"掉进水里"}, {"被摧毁"}};
+      for (size_t i = 0; i < specs.size(); ++i) {
+        const LevelSpec& spec = specs[i];
+        Level_Data level;
+        eng::GameObject& content = scene.CreateObject("Level" + std::to_string(i + 1));
+        content.SetActive(false);
+        level.LevelObject = content;
+        for (int j = 0; j < spec.objectives; ++j) {
+          eng::GameObject& finish = scene.CreateObject("Finish" + std::to_string(j + 1), &content.transform());
+          level.Objectives.push_back({finish, "Objective " + std::to_string(j + 1)});
+        }
+        level.isTimeBased = spec.timed;
+        level.Minutes = spec.minutes;
+        level.Seconds = spec.seconds;
+        level.GiveReward = spec.giveReward;
+        level.RewardLevels = spec.rewards;
+        c.Levels.push_back(level);
+      }
+      if (configure) configure(c);
+    });
+  }
+
+  void Play(int level) {
+    GameManager::Instance().CurrentLevel = level;
+    world_.LoadSceneImmediately(world_.sceneRegistry().IndexOf("GamePlay"));
+    controller_ = world_.FindObjectOfType<Nimbo_GameController>();
+    ASSERT_NE(controller_, nullptr);
+  }
+
+  bool Shown(const char* name) const {
+    const eng::GameObject* o = world_.FindIncludingInactive(name);
+    return o && o->activeInHierarchy();
+  }
+  bool Exists(const char* name) const { return world_.FindIncludingInactive(name) != nullptr; }
+  GameManager& session() { return GameManager::Instance(); }
+
+  eng::World world_;
+  Nimbo_GameController* controller_ = nullptr;
+};
+
+}  // namespace game::test
