@@ -33,7 +33,10 @@ void BillboardPass::Draw(const RenderList& list, const CameraView& camera, Rende
   // Far ones first, so that blending looks right where particles overlap.
   std::vector<const Billboard*> sorted;
   sorted.reserve(list.billboards.size());
-  for (const Billboard& b : list.billboards) sorted.push_back(&b);
+  for (const Billboard& b : list.billboards) {
+    if (b.layerBit & camera.cullingMask) sorted.push_back(&b);
+  }
+  if (sorted.empty()) return;
   std::sort(sorted.begin(), sorted.end(), [&](const Billboard* a, const Billboard* b) {
     return glm::distance(a->position, camera.position) > glm::distance(b->position, camera.position);
   });

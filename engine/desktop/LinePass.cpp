@@ -52,7 +52,9 @@ bool LinePass::Init(std::string& error) {
 
 void LinePass::Draw(const RenderList& list, const CameraView& camera, RenderStats& stats) {
   vertices_.clear();
-  for (const LineStrip& strip : list.lines) BuildRibbon(strip, camera.position, vertices_);
+  for (const LineStrip& strip : list.lines) {
+    if (strip.layerBit & camera.cullingMask) BuildRibbon(strip, camera.position, vertices_);
+  }
   if (vertices_.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(LineVertex)), vertices_.data(),

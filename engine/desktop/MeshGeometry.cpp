@@ -1,5 +1,6 @@
 #include "engine/desktop/MeshGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng::desktop {
@@ -62,9 +63,9 @@ void StitchRings(MeshData& mesh, uint32_t first, int ringCount) {
   }
 }
 
-// Rings of a sphere of radius 0.5; rings above the equator move up by `halfGap`, rings below
-// move down, so a positive gap gives a capsule.
-MeshData RoundShape(float halfGap) {
+// Rings of a sphere of radius 0.5 whose poles are squashed to `capRadiusY`; rings above the
+// equator move up by `halfGap`, rings below move down, so a positive gap gives a capsule.
+MeshData RoundShape(float halfGap, float capRadiusY) {
   MeshData mesh;
   int rings = 0;
   for (int i = 0; i <= kStacks; ++i) {
@@ -75,8 +76,11 @@ MeshData RoundShape(float halfGap) {
       const float shift = upper ? halfGap : -halfGap;
       for (int s = 0; s <= kSegments; ++s) {
         const float theta = 2 * math::kPi * static_cast<float>(s) / kSegments;
-        const Vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
-        AddVertex(mesh, n * 0.5f + Vec3(0, shift, 0), n);
+        const Vec3 unit(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+        const Vec3 position(unit.x * 0.5f, unit.y * capRadiusY + shift, unit.z * 0.5f);
+        // The normal of the squashed cap, before the scale that makes it round again.
+        const Vec3 normal = glm::normalize(Vec3(unit.x * 0.5f * capRadiusY, unit.y * 0.25f, unit.z * 0.5f * capRadiusY));
+        AddVertex(mesh, position, normal);
       }
       ++rings;
     }
@@ -87,7 +91,7 @@ MeshData RoundShape(float halfGap) {
 
 MeshData Cylinder() {
   MeshData mesh;
-  for (float y : {-1.0f, 1.0f}) {
+  for (float y : {-0.5f, 0.5f}) {
     for (int s = 0; s <= kSegments; ++s) {
       const float theta = 2 * math::kPi * static_cast<float>(s) / kSegments;
       const Vec3 n(std::cos(theta), 0, std::sin(theta));
@@ -95,8 +99,8 @@ MeshData Cylinder() {
     }
   }
   StitchRings(mesh, 0, 2);
-  for (float y : {-1.0f, 1.0f}) {
-    const Vec3 n(0, y, 0);
+  for (float y : {-0.5f, 0.5f}) {
+    const Vec3 n(0, y > 0 ? 1.0f : -1.0f, 0);
     const uint32_t centre = AddVertex(mesh, Vec3(0, y, 0), n);
     for (int s = 0; s <= kSegments; ++s) {
       const float theta = 2 * math::kPi * static_cast<float>(s) / kSegments;
@@ -122,14 +126,20 @@ MeshData FlatSquare(float half, const Vec3& normal, const Vec3& u, const Vec3& v
 MeshData BuildShapeMesh(MeshShape shape) {
   switch (shape) {
     case MeshShape::Box: return Box();
-    case MeshShape::Sphere: return RoundShape(0);
-    case MeshShape::Capsule: return RoundShape(0.5f);
+    case MeshShape::Sphere: return RoundShape(0, 0.5f);
+    case MeshShape::Capsule: return BuildCapsuleMesh(2);
     case MeshShape::Cylinder: return Cylinder();
-    case MeshShape::Plane: return FlatSquare(5, math::kUp, math::kRight, math::kForward);
+    case MeshShape::Plane: return FlatSquare(0.5f, math::kUp, math::kRight, math::kForward);
     case MeshShape::Quad: return FlatSquare(0.5f, -math::kForward, math::kRight, math::kUp);
     case MeshShape::Custom: break;
   }
   return {};
+}
+
+MeshData BuildCapsuleMesh(float heightOverDiameter) {
+  const float aspect = std::max(heightOverDiameter, 1.0f);
+  const float capRadiusY = 0.5f / aspect;
+  return RoundShape(0.5f - capRadiusY, capRadiusY);
 }
 
 MeshData BuildHeightFieldMesh(const std::vector<float>& heights, int columns, int rows, Vec2 size) {

@@ -96,7 +96,7 @@ void MeshPass::Submit(const std::vector<Batch>& batches, RenderStats& stats) {
 void MeshPass::DrawOpaque(const RenderList& list, const CameraView& camera, RenderStats& stats) {
   order_.clear();
   for (const MeshDraw& draw : list.meshes) {
-    if (IsTransparent(draw)) continue;
+    if (IsTransparent(draw) || !(draw.layerBit & camera.cullingMask)) continue;
     if (const GlMesh* mesh = MeshFor(draw)) order_.emplace_back(mesh, &draw);
   }
   std::stable_sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -119,7 +119,7 @@ void MeshPass::DrawOpaque(const RenderList& list, const CameraView& camera, Rend
 void MeshPass::DrawTransparent(const RenderList& list, const CameraView& camera, RenderStats& stats) {
   std::vector<std::pair<float, const MeshDraw*>> sorted;
   for (const MeshDraw& draw : list.meshes) {
-    if (!IsTransparent(draw) || draw.look.color.a <= 0.002f) continue;
+    if (!IsTransparent(draw) || draw.look.color.a <= 0.002f || !(draw.layerBit & camera.cullingMask)) continue;
     sorted.emplace_back(glm::distance(Vec3(draw.model[3]), camera.position), &draw);
   }
   if (sorted.empty()) return;

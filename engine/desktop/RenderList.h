@@ -11,8 +11,9 @@
 
 namespace eng::desktop {
 
-// The built-in meshes, in their local units: box 1x1x1, sphere diameter 1, capsule 2 high and
-// 1 across, cylinder 2 high and 1 across, plane 10x10 on XZ facing up, quad 1x1 facing -z.
+// The built-in meshes, each filling the box -0.5..0.5 (as the render model's Mesh.h says): box,
+// sphere, capsule twice as high as wide (other proportions are Custom meshes, see
+// BuildCapsuleMesh), cylinder, plane on XZ facing up, quad on XY facing -z.
 enum class MeshShape : uint8_t { Box, Sphere, Capsule, Cylinder, Plane, Quad, Custom };
 inline constexpr int kBuiltInShapeCount = 6;
 
@@ -34,6 +35,7 @@ struct SurfaceLook {
 
 struct MeshDraw {
   MeshShape shape = MeshShape::Box;
+  uint32_t layerBit = 1;                   // 1 << object layer; cameras draw what their mask holds
   std::shared_ptr<const MeshData> custom;  // only for MeshShape::Custom
   Mat4 model{1.0f};                        // local to world
   SurfaceLook look;
@@ -77,10 +79,12 @@ struct Billboard {
   Vec3 position{0.0f};
   float size = 1;  // metres across
   Vec4 color{1.0f};
+  uint32_t layerBit = 1;
 };
 
 // A line renderer: a camera-facing ribbon through its points.
 struct LineStrip {
+  uint32_t layerBit = 1;
   std::vector<Vec3> points;
   float startWidth = 0.1f;  // metres
   float endWidth = 0.1f;
@@ -117,6 +121,7 @@ struct CameraView {
   PixelRect viewport;
   bool drawSky = true;     // false: clear to `clearColor` (a radar camera)
   bool clearDepthOnly = false;  // true: draw over what is already there
+  uint32_t cullingMask = 0xFFFFFFFFu;  // layers drawn
   Vec4 clearColor{0, 0, 0, 1};
 };
 

@@ -81,6 +81,7 @@ void SdlDesktopRuntime::OnDrawScene() {
   const int width = world_.app().screenWidth;
   const int height = world_.app().screenHeight;
   sceneStats_.Reset();
+  collector_.Collect(world_, list_, cameras_);
   target_.Begin(width, height);
   if (cameras_.empty()) {
     // No camera in the scene: an empty sky, like an engine shows for a scene without one.

@@ -12,6 +12,7 @@
 #include "engine/desktop/FrameTarget.h"
 #include "engine/desktop/GlWindow.h"
 #include "engine/desktop/ImGuiLayer.h"
+#include "engine/desktop/SceneCollector.h"
 #include "engine/desktop/SceneRenderer.h"
 
 namespace eng::desktop {
@@ -45,6 +46,7 @@ class SdlDesktopRuntime final : public DesktopRuntime {
   World& world_;
   std::unique_ptr<GlWindow> window_;
   ImGuiLayer imgui_;
+  SceneCollector collector_;
   SceneRenderer renderer_;
   FrameTarget target_;
   DebugOverlay overlay_;

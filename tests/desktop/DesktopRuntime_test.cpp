@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "FixtureLevel.h"
 #include "FrameImage.h"
 #include "VirtualDisplay.h"
 #include "engine/core/World.h"
@@ -77,6 +78,20 @@ TEST_F(DesktopRuntimeTest, FramesReachTheScreenshotAndTheWorldKnowsTheDrawableSi
   EXPECT_EQ(height, 180);
   EXPECT_EQ(std::memcmp(png, frame.rgba.data(), frame.rgba.size()), 0);
   stbi_image_free(png);
+}
+
+TEST_F(DesktopRuntimeTest, FixtureLevelIsDrawnLitWithTheRadarInItsCorner) {
+  testing_desktop::BuildFixtureLevel(world_);
+  for (int i = 0; i < 10; ++i) world_.Step(1.0 / 60);
+  FrameImage frame;
+  ASSERT_TRUE(runtime_->ReadFrame(frame.rgba, frame.width, frame.height));
+  if (const char* keep = std::getenv("DESKTOP_TEST_SHOTS")) runtime_->SaveScreenshot(std::filesystem::path(keep) / "fixture_level.png");
+  EXPECT_GT(frame.distinctColours(), 500u);
+  const testing_desktop::Rgb ground = frame.at(40, 170);  // grass in front of the camera
+  EXPECT_GT(ground.g, ground.r) << ground;
+  EXPECT_GT(ground.g, ground.b) << ground;
+  // The radar (bottom right quarter, 30% high) clears to its dark green where nothing is below it.
+  EXPECT_LT(frame.at(318, 178).r, 60) << frame.at(318, 178);
 }
 
 TEST_F(DesktopRuntimeTest, DebugOverlayShowsFrameTimeAndDrawCallsAndIsDrawnWhenVisible) {

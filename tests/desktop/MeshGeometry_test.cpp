@@ -18,9 +18,9 @@ TEST(MeshGeometryTest, ShapesSpanTheirUnitsAndFaceTheirNormals) {
   const ShapeCase cases[] = {
       {MeshShape::Box, "box", Vec3(-0.5f), Vec3(0.5f)},
       {MeshShape::Sphere, "sphere", Vec3(-0.5f), Vec3(0.5f)},
-      {MeshShape::Capsule, "capsule", Vec3(-0.5f, -1, -0.5f), Vec3(0.5f, 1, 0.5f)},
-      {MeshShape::Cylinder, "cylinder", Vec3(-0.5f, -1, -0.5f), Vec3(0.5f, 1, 0.5f)},
-      {MeshShape::Plane, "plane", Vec3(-5, 0, -5), Vec3(5, 0, 5)},
+      {MeshShape::Capsule, "capsule", Vec3(-0.5f), Vec3(0.5f)},
+      {MeshShape::Cylinder, "cylinder", Vec3(-0.5f), Vec3(0.5f)},
+      {MeshShape::Plane, "plane", Vec3(-0.5f, 0, -0.5f), Vec3(0.5f, 0, 0.5f)},
       {MeshShape::Quad, "quad", Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0)},
   };
   for (const ShapeCase& c : cases) {
@@ -41,6 +41,20 @@ TEST(MeshGeometryTest, ShapesSpanTheirUnitsAndFaceTheirNormals) {
       ASSERT_GT(glm::dot(face, mesh.normals[mesh.indices[i]]), 0) << "triangle " << i / 3 << " faces inwards";
     }
   }
+}
+
+TEST(MeshGeometryTest, CapsuleCapsStayRoundOnceScaledToTheirProportions) {
+  // A capsule 4 high and 1 across: scaled by (1, 4, 1), the cap's top sits half a diameter above
+  // where the straight part ends, and the straight part's normals are horizontal.
+  const MeshData capsule = BuildCapsuleMesh(4);
+  float top = -1, straightTop = -1;
+  for (size_t i = 0; i < capsule.positions.size(); ++i) {
+    const Vec3 p = capsule.positions[i] * Vec3(1, 4, 1);
+    top = std::max(top, p.y);
+    if (std::fabs(capsule.normals[i].y) < 1e-4f) straightTop = std::max(straightTop, p.y);
+  }
+  EXPECT_NEAR(top, 2.0f, 1e-4f);
+  EXPECT_NEAR(straightTop, 1.5f, 1e-4f);
 }
 
 TEST(MeshGeometryTest, HeightFieldFollowsItsSamplesAndRefusesTooFew) {

@@ -1,0 +1,174 @@
+#include "engine/desktop/SceneCollector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/desktop/MaterialLook.h"
+#include "engine/desktop/MeshGeometry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
+
+namespace eng::desktop {
+namespace {
+
+Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+Vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+uint32_t LayerBit(const Component& c) { return 1u << (c.gameObject().layer & 31); }
+
+desktop::FogMode FogModeOf(eng::FogMode mode) {
+  switch (mode) {
+    case eng::FogMode::Linear: return desktop::FogMode::Linear;
+    case eng::FogMode::Exponential: return desktop::FogMode::Exponential;
+    case eng::FogMode::ExponentialSquared: break;
+  }
+  return desktop::FogMode::ExponentialSquared;
+}
+
+void AddSettings(const RenderSettings& s, RenderList& list) {
+  list.fog = {s.fog, FogModeOf(s.fogMode), Rgb(s.fogColor), s.fogStartDistance, s.fogEndDistance, s.fogDensity};
+  list.sky = {Rgb(s.skyColor), Rgb(s.horizonColor), Rgb(s.groundColor)};
+  list.lighting.ambient = Rgb(s.ambientLight) * s.ambientIntensity;
+}
+
+void AddLights(const std::vector<Light*>& lights, RenderList& list) {
+  const Light* sun = nullptr;
+  for (const Light* light : lights) {
+    if (light->type == LightType::Directional) {
+      if (!sun || light->intensity > sun->intensity) sun = light;
+      continue;
+    }
+    list.lighting.points.push_back({light->transform().position(), Rgb(light->color), light->intensity, light->range});
+  }
+  list.lighting.sunIntensity = sun ? sun->intensity : 0.0f;
+  if (sun) {
+    list.lighting.sunDirection = sun->transform().forward();
+    list.lighting.sunColor = Rgb(sun->color);
+  }
+}
+
+CameraView ViewOf(const Camera& camera) {
+  CameraView view;
+  view.view = camera.worldToCameraMatrix();
+  view.projection = camera.projectionMatrix();
+  view.position = camera.transform().position();
+  const Rect r = camera.pixelRect();
+  view.viewport = {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                   static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+  view.drawSky = camera.clearFlags == CameraClearFlags::Skybox;
+  view.clearDepthOnly = camera.clearFlags == CameraClearFlags::Depth || camera.clearFlags == CameraClearFlags::Nothing;
+  view.clearColor = Rgba(camera.backgroundColor);
+  view.cullingMask = camera.cullingMask;
+  return view;
+}
+
+}  // namespace
+
+void SceneCollector::Collect(World& world, RenderList& list, std::vector<CameraView>& cameras) {
+  list.Clear();
+  cameras.clear();
+  const RenderWorld* render = world.findSystem<RenderWorld>();
+  if (!render) return;
+  AddSettings(render->settings, list);
+  AddLights(render->lights(), list);
+  for (const Renderer* renderer : render->renderers()) {
+    if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) AddMesh(*mesh, list);
+    else if (const auto* line = dynamic_cast<const LineRenderer*>(renderer)) AddLine(*line, list);
+  }
+  for (const ParticleSystem* system : render->particleSystems()) AddParticles(*system, list);
+  for (const Camera* camera : Camera::allCameras(world)) {
+    // Cameras drawing into named textures feed UI images; the screen pass skips them.
+    if (camera->targetTexture.empty()) cameras.push_back(ViewOf(*camera));
+  }
+  std::erase_if(grounds_, [](const auto& g) { return g.second.source.expired(); });
+}
+
+void SceneCollector::AddMesh(const MeshRenderer& renderer, RenderList& list) {
+  const Mesh& mesh = renderer.mesh;
+  MeshDraw draw;
+  draw.layerBit = LayerBit(renderer);
+  Vec3 scale = mesh.size;
+  switch (mesh.shape) {
+    case eng::MeshShape::Box: draw.shape = desktop::MeshShape::Box; break;
+    case eng::MeshShape::Sphere: draw.shape = desktop::MeshShape::Sphere; break;
+    case eng::MeshShape::Cylinder: draw.shape = desktop::MeshShape::Cylinder; break;
+    case eng::MeshShape::Plane:
+      draw.shape = desktop::MeshShape::Plane;
+      scale.y = 1;
+      break;
+    case eng::MeshShape::Quad:
+      draw.shape = desktop::MeshShape::Quad;
+      scale.z = 1;
+      break;
+    case eng::MeshShape::Capsule: {
+      const float diameter = std::min(mesh.size.x, mesh.size.z);
+      const float height = std::max(mesh.size.y, diameter);
+      const float proportion = diameter > 0 ? height / diameter : 1;
+      scale = Vec3(diameter, height, diameter);
+      if (std::fabs(proportion - 2) < 0.01f) {
+        draw.shape = desktop::MeshShape::Capsule;
+      } else {
+        draw.shape = desktop::MeshShape::Custom;
+        draw.custom = CapsuleFor(proportion);
+      }
+      break;
+    }
+    case eng::MeshShape::HeightField:
+      if (!mesh.heightField) return;
+      draw.shape = desktop::MeshShape::Custom;
+      draw.custom = GroundFor(mesh.heightField);
+      if (!draw.custom) return;
+      break;
+  }
+  draw.model = renderer.transform().localToWorldMatrix() * math::TRS(mesh.center, math::kIdentity, scale);
+  draw.look = LookOf(renderer.sharedMaterial().get());
+  list.meshes.push_back(std::move(draw));
+}
+
+void SceneCollector::AddLine(const LineRenderer& line, RenderList& list) const {
+  if (line.positionCount() < 2) return;
+  LineStrip strip;
+  strip.layerBit = LayerBit(line);
+  for (int i = 0; i < line.positionCount(); ++i) strip.points.push_back(line.WorldPosition(i));
+  if (line.loop) strip.points.push_back(strip.points.front());
+  strip.startWidth = line.WidthAt(0);
+  strip.endWidth = line.WidthAt(1);
+  strip.startColor = Rgba(line.startColor);
+  strip.endColor = Rgba(line.endColor);
+  list.lines.push_back(std::move(strip));
+}
+
+void SceneCollector::AddParticles(const ParticleSystem& system, RenderList& list) const {
+  const uint32_t layer = LayerBit(system);
+  const Vec4 tint = system.material ? Rgba(system.material->color()) : Vec4(1.0f);
+  for (const Particle& p : system.particles()) {
+    list.billboards.push_back({system.ParticleWorldPosition(p), p.size, Rgba(p.color) * tint, layer});
+  }
+}
+
+std::shared_ptr<const MeshData> SceneCollector::CapsuleFor(float heightOverDiameter) {
+  const int key = static_cast<int>(std::lround(heightOverDiameter * 100));
+  auto& mesh = capsules_[key];
+  if (!mesh) mesh = std::make_shared<MeshData>(BuildCapsuleMesh(static_cast<float>(key) / 100));
+  return mesh;
+}
+
+std::shared_ptr<const MeshData> SceneCollector::GroundFor(const std::shared_ptr<const HeightFieldData>& heights) {
+  Ground& ground = grounds_[heights.get()];
+  if (!ground.mesh || ground.source.expired()) {
+    // Unit size on XZ, heights as given (0..1): the renderer's transform scales it to the terrain.
+    MeshData data = BuildHeightFieldMesh(heights->heights, heights->columns, heights->rows, Vec2(1, 1));
+    if (data.indices.empty()) return nullptr;
+    ground.mesh = std::make_shared<MeshData>(std::move(data));
+    ground.source = heights;
+  }
+  return ground.mesh;
+}
+
+}  // namespace eng::desktop

@@ -1,0 +1,42 @@
+#pragma once
+// Reads the world's render model (engine/render) into a RenderList and camera views each frame:
+// mesh renderers with their materials' looks, lights, fog and sky, particles and line renderers.
+// Keeps the GPU-side meshes the model's shapes need (capsules of other proportions, grounds).
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/desktop/RenderList.h"
+
+namespace eng {
+class World;
+class MeshRenderer;
+class LineRenderer;
+class ParticleSystem;
+struct HeightFieldData;
+}  // namespace eng
+
+namespace eng::desktop {
+
+class SceneCollector {
+ public:
+  // Replaces the contents of `list` and `cameras` (in drawing order) with this frame's.
+  void Collect(World& world, RenderList& list, std::vector<CameraView>& cameras);
+
+ private:
+  void AddMesh(const MeshRenderer& renderer, RenderList& list);
+  void AddLine(const LineRenderer& line, RenderList& list) const;
+  void AddParticles(const ParticleSystem& system, RenderList& list) const;
+  std::shared_ptr<const MeshData> CapsuleFor(float heightOverDiameter);
+  std::shared_ptr<const MeshData> GroundFor(const std::shared_ptr<const HeightFieldData>& heights);
+
+  struct Ground {
+    std::weak_ptr<const HeightFieldData> source;
+    std::shared_ptr<const MeshData> mesh;
+  };
+  std::map<int, std::shared_ptr<const MeshData>> capsules_;  // by proportion in hundredths
+  std::map<const HeightFieldData*, Ground> grounds_;
+};
+
+}  // namespace eng::desktop
