@@ -45,6 +45,36 @@ INSTANTIATE_TEST_SUITE_P(Flags, BadCommandLine,
                                          BadFlags{{"--script"}, "--script"},
                                          BadFlags{{"stray"}, "stray"}));
 
+class GoodCommandLine : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(GoodCommandLine, RunsToTheEnd) {
+  TempDirectory work;
+  std::vector<std::string> args = {"--headless", "--seconds", "0.5"};
+  args.insert(args.end(), GetParam().begin(), GetParam().end());
+  const RunResult run = RunGame(args, work);
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("Run ended after 30 frames"), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, GoodCommandLine,
+                         testing::Values(std::vector<std::string>{"--channel", "none"},
+                                         std::vector<std::string>{"--channel", "shell"},
+                                         std::vector<std::string>{"--channel=record"},
+                                         std::vector<std::string>{"--level", "3"},
+                                         std::vector<std::string>{"--seed", "0"},
+                                         std::vector<std::string>{"--fullscreen", "--width", "640", "--height", "360"}));
+
+TEST(CommandLine, ScreenshotInAHeadlessRunIsAWarning) {
+  TempDirectory work;
+  const std::string png = (work / "shot.png").string();
+  const RunResult run = RunGame({"--headless", "--seconds", "0.1", "--screenshot", png}, work);
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("[warning] --screenshot"), std::string::npos) << run.out;
+  EXPECT_FALSE(std::filesystem::exists(png));
+}
+
 TEST(CommandLine, HelpListsEveryFlagAndExitsZero) {
   TempDirectory work;
   const RunResult run = RunGame({"--help"}, work);
