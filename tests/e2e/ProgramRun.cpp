@@ -33,9 +33,12 @@ std::string GameBinary() {
   return binary ? binary : "false";
 }
 
-RunResult RunGame(const std::vector<std::string>& args, const eng::test::TempDirectory& work) {
+RunResult RunGame(const std::vector<std::string>& args, const eng::test::TempDirectory& work,
+                  const std::vector<std::string>& wrapper) {
   // exec: a crash shows as a signal, not as the shell's exit code 128+N.
-  std::string command = "exec " + ShellQuoted(GameBinary());
+  std::string command = "exec";
+  for (const std::string& w : wrapper) command += " " + ShellQuoted(w);
+  command += " " + ShellQuoted(GameBinary());
   if (!NamesDataDir(args)) command += " --data-dir " + ShellQuoted((work / "data").string());
   for (const std::string& a : args) command += " " + ShellQuoted(a);
   const std::string outFile = (work / "stdout.txt").string();

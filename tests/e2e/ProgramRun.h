@@ -18,8 +18,10 @@ struct RunResult {
 // The game binary from GAME_BINARY; fails the test when it is not set.
 std::string GameBinary();
 
-// Runs the program; `work` holds its captured output and the data directory "data".
-RunResult RunGame(const std::vector<std::string>& args, const eng::test::TempDirectory& work);
+// Runs the program; `work` holds its captured output and the data directory "data". A `wrapper`
+// (such as xvfb-run and its flags) runs the program inside it.
+RunResult RunGame(const std::vector<std::string>& args, const eng::test::TempDirectory& work,
+                  const std::vector<std::string>& wrapper = {});
 
 // Writes `text` into `work/name` and returns the full path.
 std::string WriteFile(const eng::test::TempDirectory& work, const std::string& name, const std::string& text);
