@@ -3,15 +3,14 @@
 #include <memory>
 
 #include "engine/channel/ActivityBridge.h"
+#include "engine/channel/PublisherShell.h"
 
 namespace app {
 
 void InstallChannel(ChannelKind kind) {
   switch (kind) {
     case ChannelKind::None: eng::ActivityBridge::Install(std::make_unique<eng::NullBridge>()); break;
-    // This build has no desktop publisher shell: the shell behaves as a recorder, that is an SDK
-    // that takes every call and never answers.
-    case ChannelKind::Shell:
+    case ChannelKind::Shell: eng::ActivityBridge::Install(std::make_unique<eng::PublisherShell>()); break;
     case ChannelKind::Record: eng::ActivityBridge::Install(std::make_unique<eng::RecordingBridge>()); break;
   }
 }

@@ -10,6 +10,7 @@
 #include "app/StateDump.h"
 #include "app/WorldAutomation.h"
 #include "content/Content.h"
+#include "engine/channel/ActivityReplySystem.h"
 #include "engine/core/StartupOptions.h"
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopRuntime.h"
@@ -48,6 +49,8 @@ int Program::Run() {
   world.app().screenWidth = options_.width;
   world.app().screenHeight = options_.height;
   content::RegisterContent(world);
+  // Replies of the channel (and a simulated SDK's clock) run whether or not a receiver exists yet.
+  world.system<eng::ActivityReplySystem>();
 
   WorldAutomation automation(world);
   std::vector<std::string> nameErrors;
@@ -64,6 +67,9 @@ int Program::Run() {
   const int firstScene = FirstScene(world);
   if (firstScene < 0) return kBadInputExitCode;
   world.system<ScriptRunner>().Play(std::move(script.actions), automation);
+
+  eng::Log::Info(std::string(options_.headless ? "Headless" : "Windowed") + " run, seed " + std::to_string(seed_) +
+                 ", channel " + ChannelKindName(options_.channelKind()));
 
   return options_.headless ? RunHeadless(world, firstScene) : RunWindowed(world, firstScene);
 }
@@ -84,10 +90,8 @@ void Program::ApplyServices() {
   const uint64_t seed = options_.seed.value_or(options_.headless ? eng::Random::kDefaultSeed : std::random_device{}());
   eng::Random::Game().Seed(seed);
 
-  const ChannelKind channel = options_.channelKind();
-  InstallChannel(channel);
-  eng::Log::Info(std::string(options_.headless ? "Headless" : "Windowed") + " run, seed " + std::to_string(seed) +
-                 ", channel " + ChannelKindName(channel));
+  InstallChannel(options_.channelKind());
+  seed_ = seed;
 }
 
 int Program::FirstScene(eng::World& world) const {

@@ -3,6 +3,8 @@
 // loads the first scene and runs the loop (headless or in a window) until the time is up or the
 // game quits, then writes the snapshot and the screenshot asked for.
 
+#include <cstdint>
+
 #include "app/AutomationScript.h"
 #include "app/ProgramOptions.h"
 
@@ -30,6 +32,7 @@ class Program {
   int Finish(eng::World& world);
 
   ProgramOptions options_;
+  uint64_t seed_ = 0;  // of the game's random source, for the start-up line
 };
 
 }  // namespace app

@@ -1,25 +1,31 @@
 #include "app/WorldAutomation.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/services/Log.h"
+#include "engine/ui/UIRaycaster.h"
 
 namespace app {
 
-namespace {
-void Unavailable(std::string_view what) {
-  eng::Log::Warning("script: " + std::string(what) + " needs the input model, which this build lacks");
+WorldAutomation::WorldAutomation(eng::World& world) : world_(world) { eng::Input::Of(world_); }
+
+std::optional<std::string> WorldAutomation::Check(const ScriptAction& action) const {
+  if (action.kind == ScriptActionKind::Key && !eng::KeyCodeFromName(action.name)) {
+    return "unknown key \"" + action.name + "\" (names such as \"E\", \"Space\", \"left ctrl\", \"Mouse0\")";
+  }
+  return std::nullopt;
 }
-}  // namespace
 
-std::optional<std::string> WorldAutomation::Check(const ScriptAction&) const { return std::nullopt; }
+// A failed click already says why in a warning line.
+void WorldAutomation::Click(std::string_view path) { eng::UIRaycaster::ClickPath(world_, path); }
 
-void WorldAutomation::Click(std::string_view path) { Unavailable("click " + std::string(path)); }
+void WorldAutomation::SetKey(std::string_view key, bool down) {
+  if (const std::optional<eng::KeyCode> code = eng::KeyCodeFromName(key)) eng::Input::Of(world_).SetKey(*code, down);
+}
 
-void WorldAutomation::SetKey(std::string_view key, bool) { Unavailable("key " + std::string(key)); }
+void WorldAutomation::SetAxis(std::string_view axis, float value) { eng::Input::Of(world_).SetAxisValue(axis, value); }
 
-void WorldAutomation::SetAxis(std::string_view axis, float) { Unavailable("axis " + std::string(axis)); }
-
-void WorldAutomation::SetButton(std::string_view button, bool) { Unavailable("button " + std::string(button)); }
+void WorldAutomation::SetButton(std::string_view button, bool down) { eng::Input::Of(world_).SetButton(button, down); }
 
 void WorldAutomation::Send(std::string_view objectName, std::string_view message, const std::string& argument) {
   eng::GameObject* object = world_.FindIncludingInactive(objectName);

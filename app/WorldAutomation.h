@@ -1,6 +1,7 @@
 #pragma once
-// Automation against the running world: keys, axes and buttons go to the input model, clicks to
-// the UI, messages to scene objects by name (inactive and surviving objects included).
+// Automation against the running world: keys, axes and buttons go to the input model as a device
+// would feed them, clicks to the UI, messages to scene objects by name (inactive objects and those
+// that survive scene changes included).
 
 #include "app/AutomationTarget.h"
 
@@ -12,8 +13,11 @@ namespace app {
 
 class WorldAutomation : public AutomationTarget {
  public:
-  explicit WorldAutomation(eng::World& world) : world_(world) {}
+  // Creates the input model now, so that it runs in the frame of the script's first key.
+  explicit WorldAutomation(eng::World& world);
 
+  // Key names must be known (a typo would otherwise press nothing). Axis and button names are not
+  // checked: on-screen controls may feed names the input table does not list.
   std::optional<std::string> Check(const ScriptAction& action) const override;
   void Click(std::string_view path) override;
   void SetKey(std::string_view key, bool down) override;

@@ -1,0 +1,52 @@
+// What a valid script line turns into. (Bad lines are covered end to end in tests/e2e.)
+
+#include <gtest/gtest.h>
+
+#include "app/AutomationScript.h"
+
+namespace app {
+namespace {
+
+TEST(AutomationScript, EachActionKeepsItsValues) {
+  const AutomationScript script = AutomationScript::Parse(
+      "{\"t\":1.0,\"click\":\"Canvas/LevelsPanel/3\"}\n"
+      "{\"t\":2,\"key\":\"E\",\"down\":true}\n"
+      "\n"
+      "{\"t\":2,\"axis\":\"Vertical\",\"value\":-0.5}\n"
+      "{\"t\":2,\"button\":\"Fire1\",\"down\":false}\r\n"
+      "{\"t\":3,\"send\":\"ClientIdeMessage\",\"message\":\"callMsg\",\"arg\":\"\"}\n"
+      "{\"quit\":true,\"t\":9}",
+      "s.jsonl");
+
+  ASSERT_TRUE(script.ok()) << script.errors.front();
+  ASSERT_EQ(script.actions.size(), 6u);
+  const std::vector<ScriptAction>& a = script.actions;
+  EXPECT_EQ(a[0].kind, ScriptActionKind::Click);
+  EXPECT_EQ(a[0].name, "Canvas/LevelsPanel/3");
+  EXPECT_EQ(a[0].t, 1.0);
+  EXPECT_EQ(a[1].kind, ScriptActionKind::Key);
+  EXPECT_EQ(a[1].name, "E");
+  EXPECT_TRUE(a[1].down);
+  EXPECT_EQ(a[2].kind, ScriptActionKind::Axis);
+  EXPECT_EQ(a[2].value, -0.5f);
+  EXPECT_EQ(a[2].line, 4);  // blank lines still count
+  EXPECT_EQ(a[3].kind, ScriptActionKind::Button);
+  EXPECT_FALSE(a[3].down);
+  EXPECT_EQ(a[4].kind, ScriptActionKind::Send);
+  EXPECT_EQ(a[4].name, "ClientIdeMessage");
+  EXPECT_EQ(a[4].message, "callMsg");
+  EXPECT_EQ(a[4].argument, "");  // an empty text is a valid argument
+  EXPECT_EQ(a[5].kind, ScriptActionKind::Quit);
+  EXPECT_EQ(a[5].t, 9.0);
+}
+
+TEST(AutomationScript, EveryBadLineIsReportedNotOnlyTheFirst) {
+  const AutomationScript script = AutomationScript::Parse("{\"t\":1}\n{\"t\":1,\"quit\":true}\nnope\n", "s.jsonl");
+
+  ASSERT_EQ(script.errors.size(), 2u);
+  EXPECT_EQ(script.errors[0].rfind("script s.jsonl line 1: ", 0), 0u) << script.errors[0];
+  EXPECT_EQ(script.errors[1].rfind("script s.jsonl line 3: ", 0), 0u) << script.errors[1];
+}
+
+}  // namespace
+}  // namespace app

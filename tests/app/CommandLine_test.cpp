@@ -1,0 +1,57 @@
+// What the command line sets, and the defaults that differ between headless and windowed runs.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace app {
+namespace {
+
+CommandLineResult Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "skypatrol");
+  std::ostringstream out, err;
+  return ParseCommandLine(static_cast<int>(args.size()), args.data(), out, err);
+}
+
+TEST(CommandLine, EveryFlagReachesTheOptions) {
+  const CommandLineResult r = Parse({"--headless", "--data-dir", "/tmp/d", "--scene", "GamePlay", "--level", "4",
+                                     "--seconds", "2.5", "--frame-time", "0.02", "--script", "s.jsonl", "--channel",
+                                     "none", "--seed", "18446744073709551615", "--dump-state", "s.json",
+                                     "--screenshot", "f.png", "--fullscreen", "--width", "800", "--height", "600"});
+
+  ASSERT_TRUE(r.options);
+  const ProgramOptions& o = *r.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.scene, "GamePlay");
+  EXPECT_EQ(o.level, 4);
+  EXPECT_EQ(o.seconds, 2.5);
+  EXPECT_EQ(o.frameTime, 0.02);
+  EXPECT_EQ(o.script, "s.jsonl");
+  EXPECT_EQ(o.channelKind(), ChannelKind::None);
+  EXPECT_EQ(o.seed, 18446744073709551615ull);
+  EXPECT_EQ(o.dumpState, "s.json");
+  EXPECT_EQ(o.screenshot, "f.png");
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_EQ(o.width, 800);
+  EXPECT_EQ(o.height, 600);
+}
+
+TEST(CommandLine, DefaultsDependOnHeadless) {
+  const CommandLineResult headless = Parse({"--headless"});
+  const CommandLineResult windowed = Parse({});
+
+  ASSERT_TRUE(headless.options && windowed.options);
+  EXPECT_EQ(headless.options->channelKind(), ChannelKind::Record);
+  EXPECT_EQ(windowed.options->channelKind(), ChannelKind::Shell);
+  EXPECT_FALSE(headless.options->seconds);  // run until the game quits
+  EXPECT_FALSE(headless.options->seed);     // the program picks the fixed headless seed
+  EXPECT_EQ(headless.options->level, -1);
+  EXPECT_DOUBLE_EQ(headless.options->frameTime, 1.0 / 60.0);
+}
+
+}  // namespace
+}  // namespace app

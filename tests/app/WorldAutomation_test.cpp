@@ -1,0 +1,143 @@
+// Script actions reach the world the way a player's devices or the channel SDK would, and game
+// code sees them in the same frame.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ScriptRunner.h"
+#include "app/WorldAutomation.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace app {
+namespace {
+
+// What game code reads from the input model in each frame's Update.
+class InputReader : public eng::Component {
+ public:
+  void Update() override {
+    const eng::Input& input = eng::Input::Of(world());
+    keyDown.push_back(input.GetKeyDown(eng::KeyCode::E));
+    fireDown.push_back(input.GetButtonDown("Fire1"));
+    vertical.push_back(input.GetAxis("Vertical"));
+  }
+  std::vector<bool> keyDown, fireDown;
+  std::vector<float> vertical;
+};
+
+class Receiver : public eng::Component {
+ public:
+  Receiver() { OnMessage("callMsg", &Receiver::callMsg); }
+  void callMsg(const std::string& info) { received.push_back(info); }
+  std::vector<std::string> received;
+};
+
+ScriptAction Action(double t, ScriptActionKind kind, std::string name) {
+  ScriptAction a;
+  a.t = t;
+  a.kind = kind;
+  a.name = std::move(name);
+  return a;
+}
+
+class Automation : public testing::Test {
+ protected:
+  void Play(std::vector<ScriptAction> actions, int frames) {
+    world.system<ScriptRunner>().Play(std::move(actions), automation);
+    for (int i = 0; i < frames; ++i) world.Step(1.0 / 60.0);
+  }
+
+  eng::World world;
+  WorldAutomation automation{world};
+};
+
+TEST_F(Automation, KeyButtonAndAxisAreSeenInTheFrameTheyArriveIn) {
+  InputReader& reader = world.CreateObject("Reader").AddComponent<InputReader>();
+  ScriptAction key = Action(0.02, ScriptActionKind::Key, "E");
+  key.down = true;
+  ScriptAction fire = Action(0.02, ScriptActionKind::Button, "Fire1");
+  fire.down = true;
+  ScriptAction axis = Action(0.02, ScriptActionKind::Axis, "Vertical");
+  axis.value = 0.5f;
+  Play({key, fire, axis}, 3);  // 0.02 s falls in the second frame
+
+  EXPECT_EQ(reader.keyDown, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(reader.fireDown, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(reader.vertical, (std::vector<float>{0.0f, 0.5f, 0.5f}));  // held until changed
+}
+
+TEST_F(Automation, ReleasingAKeyEndsIt) {
+  ScriptAction press = Action(0, ScriptActionKind::Key, "left ctrl");
+  press.down = true;
+  ScriptAction release = Action(0.05, ScriptActionKind::Key, "LeftControl");
+  Play({press, release}, 5);
+
+  EXPECT_FALSE(eng::Input::Of(world).GetKey(eng::KeyCode::LeftControl));
+}
+
+TEST_F(Automation, ClickPressesTheButtonAtThePath) {
+  world.app().screenWidth = 1280;
+  world.app().screenHeight = 720;
+  eng::GameObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<eng::RectTransform>();
+  canvas.AddComponent<eng::Canvas>();
+  eng::GameObject& panel = world.CreateObject("LevelsPanel", &canvas.transform());
+  panel.AddComponent<eng::RectTransform>().SetAnchors({0, 0}, {1, 1});
+  eng::GameObject& three = world.CreateObject("3", &panel.transform());
+  three.AddComponent<eng::RectTransform>().sizeDelta = {40, 40};
+  three.AddComponent<eng::Image>();
+  int clicks = 0;
+  three.AddComponent<eng::Button>().onClick.AddListener([&clicks] { ++clicks; });
+
+  Play({Action(0, ScriptActionKind::Click, "Canvas/LevelsPanel/3")}, 2);
+
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Automation, SendReachesAnObjectThatSurvivesSceneChanges) {
+  eng::GameObject& object = world.CreateObject("ClientIdeMessage");
+  Receiver& receiver = object.AddComponent<Receiver>();
+  world.DontDestroyOnLoad(object);
+  ScriptAction send = Action(0, ScriptActionKind::Send, "ClientIdeMessage");
+  send.message = "callMsg";
+  send.argument = "ok";
+  Play({send}, 1);
+
+  EXPECT_EQ(receiver.received, std::vector<std::string>{"ok"});
+}
+
+TEST_F(Automation, SendToAMissingObjectIsAWarning) {
+  eng::LogCapture log;
+  ScriptAction send = Action(0, ScriptActionKind::Send, "Nobody");
+  send.message = "callMsg";
+  Play({send}, 1);
+
+  EXPECT_EQ(log.count(eng::LogLevel::Warning, "no object named Nobody for message callMsg"), 1);
+}
+
+TEST_F(Automation, QuitAsksTheApplicationToQuit) {
+  Play({Action(0, ScriptActionKind::Quit, "")}, 1);
+
+  EXPECT_TRUE(world.app().quitRequested);
+  EXPECT_EQ(world.app().exitCode, 0);
+}
+
+TEST_F(Automation, CheckRefusesOnlyUnknownKeys) {
+  EXPECT_FALSE(automation.Check(Action(0, ScriptActionKind::Key, "space")));
+  EXPECT_FALSE(automation.Check(Action(0, ScriptActionKind::Key, "Mouse0")));
+  // On-screen controls may feed axes and buttons that the input table does not list.
+  EXPECT_FALSE(automation.Check(Action(0, ScriptActionKind::Axis, "JoystickHorizontal")));
+  const std::optional<std::string> problem = automation.Check(Action(0, ScriptActionKind::Key, "Shift"));
+  ASSERT_TRUE(problem);
+  EXPECT_NE(problem->find("unknown key \"Shift\""), std::string::npos) << *problem;
+}
+
+}  // namespace
+}  // namespace app
