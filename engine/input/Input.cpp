@@ -244,24 +244,33 @@ void Input::UpdateAxes(float dt) {
 
 void Input::UpdateButtons() {
   for (auto& [name, edge] : buttons_) {
-    bool held = false, keyDown = false, keyUp = false;
+    edge.heldLastFrame = edge.held;
+    edge.down = edge.up = false;
+  }
+  EvaluateButtons();
+}
+
+// Safe to run again within a frame: edges only accumulate, against the state of the last frame.
+void Input::EvaluateButtons() {
+  for (auto& [name, edge] : buttons_) {
+    bool held = false, pressed = false, released = false;
     if (auto it = byName_.find(name); it != byName_.end()) {
       for (size_t i : it->second) {
         const auto& keys = definitionKeys_[i];
         held = held || Held(keys[0]) || Held(keys[2]);
-        keyDown = keyDown || GetKeyDown(keys[0]) || GetKeyDown(keys[2]);
-        keyUp = keyUp || GetKeyUp(keys[0]) || GetKeyUp(keys[2]);
+        pressed = pressed || GetKeyDown(keys[0]) || GetKeyDown(keys[2]);
+        released = released || GetKeyUp(keys[0]) || GetKeyUp(keys[2]);
       }
     }
     if (auto it = externalButtons_.find(name); it != externalButtons_.end()) {
       ExternalButton& ext = it->second;
       held = held || ext.held;
-      keyDown = keyDown || ext.pressedSince;
-      keyUp = keyUp || ext.releasedSince;
+      pressed = pressed || ext.pressedSince;
+      released = released || ext.releasedSince;
       ext.pressedSince = ext.releasedSince = false;
     }
-    edge.down = (held && !edge.held) || keyDown;
-    edge.up = (!held && edge.held) || keyUp;
+    edge.down = edge.down || (held && !edge.heldLastFrame) || pressed;
+    edge.up = edge.up || (!held && edge.heldLastFrame) || released;
     edge.held = held;
   }
 }

@@ -90,6 +90,9 @@ class Input : public WorldSystem {
   void SetJoystickAxis(int index, float value);
   // Forgets everything held (focus lost, scene tools).
   void ReleaseAll();
+  // Folds SetButton calls made since BeginFrame into this frame's button state (the event
+  // system calls it after on-screen controls have reacted to this frame's touches).
+  void RefreshButtons() { EvaluateButtons(); }
 
   static constexpr int kJoystickAxisCount = 16;
 
@@ -108,6 +111,7 @@ class Input : public WorldSystem {
     bool held = false;
     bool down = false;
     bool up = false;
+    bool heldLastFrame = false;
   };
   using KeyFlags = std::array<bool, kKeyCodeCount>;
 
@@ -117,6 +121,7 @@ class Input : public WorldSystem {
   void UpdateKeys();
   void UpdateAxes(float dt);
   void UpdateButtons();
+  void EvaluateButtons();
   float DeviceValue(const InputAxisDefinition& d, const AxisState& s, bool raw) const;
 
   World& world_;

@@ -15,6 +15,8 @@ void EventSystem::BeginFrame(World&) {
   if (!enabled) return;
   PollMouse();
   PollTouches();
+  // On-screen buttons pressed just now belong to this frame, not the next.
+  if (Input* input = world_.findSystem<Input>()) input->RefreshButtons();
 }
 
 void EventSystem::PollMouse() {
