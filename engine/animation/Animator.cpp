@@ -457,6 +457,8 @@ void Animator::ApplyRootMotion(float dt) {
   if (AnimationSystem* system = world().findSystem<AnimationSystem>(); system && system->moveBody) {
     if (system->moveBody(*this)) return;
   }
+  // A still clip leaves the pose untouched (no world-to-local round trips for a seated child).
+  if (deltaPosition_ == Vec3(0.0f) && deltaRotation_ == math::kIdentity) return;
   Transform& t = transform();
   t.SetPosition(t.position() + deltaPosition_);
   t.SetRotation(t.rotation() * deltaRotation_);

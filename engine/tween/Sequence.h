@@ -5,7 +5,8 @@
 // The sequence completes (and calls its own completion once) after the longest of them.
 //
 // Tweens added to a sequence belong to it from then on (the Tweener no longer runs them on their
-// own); add them before the sequence starts.
+// own); add them, with their delays set, before the sequence starts. The sequence's clock (scaled
+// or unscaled) drives them all; its own ease is not used.
 
 #include <functional>
 #include <memory>

@@ -51,18 +51,45 @@ TEST(AnimatorRootMotion, MovesTheObjectOnlyWhileRootMotionIsOn) {
   EXPECT_NEAR(a.transform().position().x, 2.0f, 1e-3f);
 }
 
-TEST(AnimatorRootMotion, TurnRateAndParameterScale) {
-  auto c = std::make_shared<AnimatorController>("Turner");
+TEST(AnimatorRootMotion, TurnRateAndWalkSpeedFollowTheirParameters) {
+  // The robot's walk: forward speed scaled by "Speed", turn rate by "AngularSpeed".
+  auto c = std::make_shared<AnimatorController>("Robot");
   c->AddParameter("Speed", AnimatorParameterType::Float);
-  AnimatorState& s = c->AddLayer("Base Layer").AddState("Turn");
+  c->AddParameter("AngularSpeed", AnimatorParameterType::Float);
+  AnimatorState& s = c->AddLayer("Locomotion").AddState("WalkRun");
   s.RootMotion({0, 0, 1}, {0, 90, 0});
   s.rootVelocityParameter = "Speed";
+  s.rootAngularParameter = "AngularSpeed";
   World world;
   Animator& a = AddAnimator(world, c);
   a.applyRootMotion = true;
-  Frames(world, 50);  // Speed 0: turns but does not walk
+  a.SetFloat("AngularSpeed", 1.0f);
+  Frames(world, 50);  // turns on the spot for 1 s
   EXPECT_NEAR(math::Angle(a.transform().rotation(), math::Euler(0, 90, 0)), 0.0f, 0.05f);
   EXPECT_NEAR(math::Magnitude(a.transform().position()), 0.0f, 1e-5f);
+
+  a.SetFloat("AngularSpeed", 0.0f);
+  a.SetFloat("Speed", 1.5f);
+  Frames(world, 25);  // half a second at 1.5 units/s, facing +x
+  EXPECT_NEAR(a.transform().position().x, 0.75f, 1e-3f);
+  EXPECT_NEAR(a.transform().position().z, 0.0f, 1e-3f);
+}
+
+TEST(AnimatorRootMotion, VelocityBlendsAcrossATransition) {
+  auto c = std::make_shared<AnimatorController>("Mech");
+  c->AddParameter("controll", AnimatorParameterType::Bool);
+  AnimatorLayer& base = c->AddLayer("Base Layer");
+  base.AddState("Idle").AddTransition("Walk").When(AnimatorConditionMode::If, "controll").Duration(1.0f);
+  base.AddState("Walk").RootMotion({0, 0, 2});
+  World world;
+  Animator& a = AddAnimator(world, c);
+  a.applyRootMotion = true;
+  a.SetBool("controll", true);
+  Frames(world, 1);   // starts the blend
+  Frames(world, 50);  // 1 s of blending from 0 to 2 units/s: about 1 unit
+  EXPECT_NEAR(a.transform().position().z, 1.0f, 0.05f);
+  Frames(world, 50);  // then walking at full speed
+  EXPECT_NEAR(a.transform().position().z, 3.0f, 0.05f);
 }
 
 TEST(AnimatorRootMotion, AMoveReceiverTakesTheMotionInstead) {
