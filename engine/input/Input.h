@@ -80,6 +80,7 @@ class Input : public WorldSystem {
   // ---- feeding ----
   void SetKey(KeyCode key, bool held);
   void SetMouseButton(int button, bool held);
+  // Position and movement are fed apart (a locked mouse moves without changing position).
   void SetMousePosition(Vec2 pixels);
   void AddMouseDelta(Vec2 pixels);
   void AddScroll(float notches);
