@@ -51,8 +51,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
   cli.add_option("--data-dir", dataDir, "Persistent data directory (progress file, preferences store)")
       ->type_name("DIR");
   cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0")->type_name("NAME");
-  cli.add_option("--level", o.level, "Set the chosen level before the first scene loads")
-      ->check(NumberAbove(0, true))
+  cli.add_option("--level", o.level, "Set the chosen level (1 = the first) before the first scene loads")
+      ->check(NumberAbove(1, true))
       ->type_name("N");
   CLI::Option* secondsOption =
       cli.add_option("--seconds", seconds, "Stop after S seconds of simulated real time")

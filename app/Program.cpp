@@ -17,6 +17,7 @@
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
+#include "game/flow/GameManager.h"
 
 namespace app {
 
@@ -85,6 +86,9 @@ void Program::ApplyServices() {
   if (!options_.dataDir.empty()) eng::DataDirectory::SetOverride(options_.dataDir);
   eng::StartupOptions::Current().level = options_.level;
   eng::StartupOptions::Current().scene = options_.scene;
+  // The session exists from the start, so that every snapshot reports it.
+  game::GameManager& session = game::GameManager::Instance();
+  if (options_.level > 0) session.CurrentLevel = options_.level;
 
   // A window is for playing, so each session differs; headless runs must repeat exactly.
   const uint64_t seed = options_.seed.value_or(options_.headless ? eng::Random::kDefaultSeed : std::random_device{}());

@@ -14,7 +14,7 @@ struct ProgramOptions {
   bool headless = false;                   // no window, no GL, no sound device
   std::filesystem::path dataDir;           // empty: the platform's data directory
   std::string scene;                       // empty: build index 0
-  int level = -1;                          // -1: the game's own choice
+  int level = -1;                          // 1-based; -1: the game's own choice
   std::optional<double> seconds;           // simulated real seconds to run; none: until quit
   double frameTime = 1.0 / 60.0;           // seconds per headless frame
   std::filesystem::path script;            // empty: no automation script

@@ -7,7 +7,7 @@
 namespace eng {
 
 struct StartupOptions {
-  int level = -1;     // --level: the chosen level; -1 when the command line gave none
+  int level = -1;     // --level: the chosen level, 1-based; -1 when the command line gave none
   std::string scene;  // --scene: the first scene's name; empty means build index 0
 
   // The options of this run (defaults until the program sets them).

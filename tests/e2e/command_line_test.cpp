@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, BadCommandLine,
                                          BadFlags{{"--frame-time", "0"}, "--frame-time"},
                                          BadFlags{{"--seed", "-1"}, "--seed"},
                                          BadFlags{{"--level", "two"}, "--level"},
+                                         BadFlags{{"--level", "0"}, "--level"},  // levels count from 1
                                          BadFlags{{"--script"}, "--script"},
                                          BadFlags{{"stray"}, "stray"}));
 

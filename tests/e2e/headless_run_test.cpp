@@ -28,6 +28,17 @@ TEST(HeadlessRun, TwoSecondsExitsZeroAndWritesTheSnapshot) {
   EXPECT_NEAR(dump["realTime"].get<double>(), 2.0, 1e-6);
   EXPECT_NEAR(dump["time"].get<double>(), 2.0, 1e-4);
   EXPECT_EQ(dump["timeScale"], 1.0);
+  EXPECT_TRUE(dump["session"].is_object()) << dump.dump();
+  EXPECT_TRUE(dump.contains("progress")) << dump.dump();
+}
+
+TEST(HeadlessRun, LevelSetsTheChosenLevelOfTheSession) {
+  TempDirectory work;
+  const RunResult run =
+      RunGame({"--headless", "--seconds", "0.1", "--level", "3", "--dump-state", (work / "s.json").string()}, work);
+
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadDump(work, "s.json")["session"]["CurrentLevel"], 3);
 }
 
 TEST(HeadlessRun, FrameTimeSetsTheLengthOfEachFrame) {
