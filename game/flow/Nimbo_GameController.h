@@ -12,6 +12,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "game/flow/GameDialogues.h"
 #include "game/flow/LevelRecords.h"
 #include "game/shared/Scenes.h"
@@ -35,6 +37,8 @@ class Nimbo_GameController : public eng::Component {
   eng::Ref<eng::GameObject> PlayerMain;     // not read here
   int StartLevel = 1;                       // not read here
   int Rewardamount = 0;                     // not read here
+  eng::Ref<eng::Slider> health;             // the HUD health bar handed to the hero
+  eng::Ref<eng::Button> fireButton;         // fires all of the hero's weapon controllers
 
   // ---- state ----
   eng::Ref<eng::GameObject> AudioSource_Parent;  // the object named "SFXController"

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/audio/Audio.h"
 #include "game/GameFixture.h"
 #include "game/flow/Nimbo_GameController.h"
 
@@ -61,7 +62,18 @@ class LevelFixture : public GameFixture {
       c.GameWinDelay = 1;
       c.GameLooseDelay = 1.5f;
       c.PlayableLevels = static_cast<int>(specs.size());
-      c.States = {{"时间到了"}, {"掉进水里"}, {"被摧毁"}};
+      for (const char* reason : {"时间到了", "掉进水里", "被摧毁"}) {
+        GameOver state;
+        state.Icon = eng::Sprite::Named(std::string("icon ") + reason);
+        state.Reason = reason;
+        c.States.push_back(state);
+      }
+      c.Game_Elements.InstructionText = scene.CreateObject("InstructionText").AddComponent<eng::Text>();
+      c.Game_Elements.Timer_txt = scene.CreateObject("Timer_txt", &c.Game_Elements.Timer->transform()).AddComponent<eng::Text>();
+      c.Game_Elements.GameOverText = scene.CreateObject("GameOverText").AddComponent<eng::Text>();
+      c.Game_Elements.GameOverLogo = scene.CreateObject("GameOverLogo").AddComponent<eng::Image>();
+      c.SFX_Elements.LevelCompleteSFX = std::make_shared<eng::AudioClip>(eng::AudioClip{"complete", 1.5f, "click", {}, 44100});
+      c.SFX_Elements.LevelFailedSFX = std::make_shared<eng::AudioClip>(eng::AudioClip{"failed", 1.5f, "click", {}, 44100});
       for (size_t i = 0; i < specs.size(); ++i) {
         const LevelSpec& spec = specs[i];
         Level_Data level;
@@ -96,6 +108,14 @@ class LevelFixture : public GameFixture {
   }
   bool Exists(const char* name) const { return world_.FindIncludingInactive(name) != nullptr; }
   GameManager& session() { return GameManager::Instance(); }
+  std::string Instruction() const { return controller_->Game_Elements.InstructionText->text; }
+  const eng::Text& TimerText() const { return *controller_->Game_Elements.Timer_txt; }
+  // The clips the level played, in order (from the null audio backend).
+  std::vector<std::string> Played() {
+    std::vector<std::string> out;
+    for (const auto& e : eng::Audio::Of(world_).recorder()->events()) out.push_back(e.clip + "@" + e.source);
+    return out;
+  }
 
   eng::World world_;
   Nimbo_GameController* controller_ = nullptr;
