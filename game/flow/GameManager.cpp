@@ -1,5 +1,6 @@
 #include "game/flow/GameManager.h"
 
+#include "engine/core/StartupOptions.h"
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
@@ -37,6 +38,9 @@ void RegisterStateReports() {
 GameManager& GameManager::Instance() {
   if (!instance_) {
     instance_ = std::make_unique<GameManager>();
+    // A level chosen on the command line stands for the level-selection screen's choice.
+    const int chosen = eng::StartupOptions::Current().level;
+    if (chosen >= 1) instance_->CurrentLevel = chosen;
     RegisterStateReports();
   }
   return *instance_;

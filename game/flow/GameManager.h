@@ -24,7 +24,8 @@ class GameManager {
   bool SessionAd = false;    // the offer wall's rewarded video completed in this process
   bool GameComplete = false; // the level is over or paused (launchers draw no crosshair)
 
-  // The one GameManager, created with the initial values on first use.
+  // The one GameManager, created with the initial values on first use (CurrentLevel from
+  // --level when the command line gave one).
   static GameManager& Instance();
   // Forgets the instance, so the next Instance() starts afresh (tests; a new run in-process).
   static void ResetInstance();
