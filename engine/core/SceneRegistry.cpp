@@ -2,10 +2,23 @@
 
 namespace eng {
 
+namespace {
+// A plain recipe as a build of one part. The recipe is taken by value: the coroutine keeps its
+// own copy, so replacing the registry entry during a load cannot pull it away.
+SceneBuild WholeRecipe(SceneRecipe recipe, Scene& scene) {
+  if (recipe) recipe(scene);
+  co_return;
+}
+}  // namespace
+
 int SceneRegistry::Add(std::string name, SceneRecipe recipe) {
+  return AddInParts(std::move(name), [recipe = std::move(recipe)](Scene& scene) { return WholeRecipe(recipe, scene); });
+}
+
+int SceneRegistry::AddInParts(std::string name, ScenePartsRecipe recipe) {
   const int existing = IndexOf(name);
   if (existing >= 0) {
-    entries_[static_cast<size_t>(existing)].recipe = std::move(recipe);
+    entries_[static_cast<size_t>(existing)].build = std::move(recipe);
     return existing;
   }
   entries_.push_back({std::move(name), std::move(recipe)});

@@ -8,8 +8,13 @@ namespace eng {
 
 namespace {
 World* gCurrent = nullptr;
-// An asynchronous load takes this many frames to reach 0.9, so a loading bar has time to move.
-constexpr int kAsyncLoadFrames = 6;
+// Share of an asynchronous load's work that opening the dormant scene stands for; the recipe's
+// parts make up the rest.
+constexpr float kOpeningShare = 0.1f;
+// Progress of a load whose scene is built but not yet active.
+constexpr float kLoadedProgress = 0.9f;
+
+float LoadProgress(float built) { return kLoadedProgress * (kOpeningShare + (1 - kOpeningShare) * built); }
 }  // namespace
 
 World::World()
@@ -20,6 +25,12 @@ World::World()
 }
 
 World::~World() {
+  // A scene still loading never woke: its objects go without callbacks.
+  if (staged_) {
+    staged_->build = SceneBuild();
+    for (GameObject* root : staged_->scene->rootObjects()) DestroyNow(*root);
+    staged_.reset();
+  }
   // Tear scenes down with full callbacks so components can release what they hold.
   for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
     for (GameObject* root : scene->rootObjects()) DestroyNow(*root);
@@ -148,6 +159,11 @@ void World::OnComponentAttached(Component& c) {
 
 void World::Wake(Component& c) {
   if (c.destroyRequested_ || c.isDestroyed()) return;
+  if (IsStaged(c)) {
+    // A dormant scene's components wake when it becomes the active scene.
+    staged_->wakes.emplace_back(&c);
+    return;
+  }
   if (!c.awoken_) {
     c.awoken_ = true;
     if (c.Overrides(Callback::Awake)) c.Awake();
@@ -242,7 +258,7 @@ void World::EndBuild() {
 // Objects and destruction
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
-  Scene& scene = parent ? parent->gameObject().scene() : *activeScene_;
+  Scene& scene = parent ? parent->gameObject().scene() : buildTarget_ ? *buildTarget_ : *activeScene_;
   return scene.CreateObject(std::move(name), parent);
 }
 
@@ -478,26 +494,66 @@ bool World::LoadSceneImmediately(int buildIndex) {
 }
 
 void World::AdvanceSceneLoads() {
-  // Loads are served in request order; a plain load happens at once, an asynchronous one first
-  // spends a few frames reaching 0.9 and then waits until activation is allowed.
+  // Loads are served in request order; a plain load happens at once, an asynchronous one does one
+  // step of its work per frame and then waits until activation is allowed.
   while (!pendingLoads_.empty()) {
     PendingLoad& load = pendingLoads_.front();
-    if (load.operation) {
-      AsyncOperation& op = *load.operation;
-      if (op.progress < 0.9f) {
-        op.progress = std::min(0.9f, op.progress + 0.9f / kAsyncLoadFrames);
-        return;
-      }
-      if (!op.allowSceneActivation) return;
-    }
+    if (load.operation && !AdvanceStagedLoad(load)) return;
     const PendingLoad done = load;
     pendingLoads_.erase(pendingLoads_.begin());
-    ReplaceActiveScene(done.buildIndex);
-    if (done.operation) {
-      done.operation->progress = 1.0f;
-      done.operation->isDone = true;
+    if (!done.operation) {
+      ReplaceActiveScene(done.buildIndex);
+      continue;
     }
+    ActivateStagedScene();
+    done.operation->progress = 1.0f;
+    done.operation->isDone = true;
   }
+}
+
+bool World::AdvanceStagedLoad(PendingLoad& load) {
+  AsyncOperation& op = *load.operation;
+  if (!staged_) {
+    OpenStagedScene(load.buildIndex);
+    op.progress = LoadProgress(0);
+    return false;
+  }
+  if (!staged_->build.finished()) {
+    BuildStagedPart();
+    op.progress = std::max(op.progress, LoadProgress(staged_->build.built()));
+    return false;  // the frame that finishes the build does not also change the scene
+  }
+  op.progress = kLoadedProgress;
+  return op.allowSceneActivation;
+}
+
+void World::OpenStagedScene(int buildIndex) {
+  const SceneRegistry::Entry* entry = sceneRegistry_.At(buildIndex);
+  // Scene-wide state returns to its defaults before the new recipe sets its own.
+  ForEachSystem([&](WorldSystem& s) { s.SceneUnloading(*this, *activeScene_); });
+  staged_ = std::make_unique<StagedScene>();
+  staged_->scene = std::make_unique<Scene>(*this, entry->name, buildIndex);
+  staged_->build = entry->Begin(*staged_->scene);
+}
+
+void World::BuildStagedPart() {
+  Scene* const previousTarget = buildTarget_;
+  buildTarget_ = staged_->scene.get();
+  {
+    BuildScope scope(*this);
+    staged_->build.BuildNextPart();
+  }
+  buildTarget_ = previousTarget;
+}
+
+void World::ActivateStagedScene() {
+  const std::unique_ptr<StagedScene> staged = std::move(staged_);
+  for (GameObject* root : activeScene_->rootObjects()) DestroyNow(*root);
+  FlushDestroys();
+  activeScene_ = std::move(staged->scene);
+  // Wake in creation order once the scene is active, as a scene built at once does.
+  BuildScope scope(*this);
+  wakeQueue_.insert(wakeQueue_.end(), staged->wakes.begin(), staged->wakes.end());
 }
 
 void World::ReplaceActiveScene(int buildIndex) {
@@ -506,8 +562,13 @@ void World::ReplaceActiveScene(int buildIndex) {
   for (GameObject* root : activeScene_->rootObjects()) DestroyNow(*root);
   FlushDestroys();
   activeScene_ = std::make_unique<Scene>(*this, entry->name, buildIndex);
-  BuildScope scope(*this);
-  if (entry->recipe) entry->recipe(*activeScene_);
+  Scene* const previousTarget = buildTarget_;
+  buildTarget_ = activeScene_.get();
+  {
+    BuildScope scope(*this);
+    entry->Begin(*activeScene_).BuildRest();
+  }
+  buildTarget_ = previousTarget;
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {

@@ -19,7 +19,8 @@
 //      active), then OnDestroy, for each component, parents before children.
 //  12. A requested scene change: the old scene's objects are destroyed as in 11 and the new one
 //      built; its components wake (Awake, then OnEnable, object by object) at once and Start
-//      before the next frame's first update.
+//      before the next frame's first update. An asynchronous load does one step of its work
+//      here instead (see "Asynchronous loads" below) and changes the scene in its last step.
 //  13. Systems: EndFrame; the frame count goes up.
 //
 // Waking: a component on an active object gets Awake then (if enabled) OnEnable when it is added,
@@ -28,6 +29,16 @@
 // of any kind, including for components added in the middle of a frame.
 // Structural changes during a callback pass are safe: new components join the lists after the
 // pass; destruction is deferred to step 11.
+//
+// Asynchronous loads (LoadSceneAsync) build the new scene while the old one keeps running, one
+// step per frame at step 12: first the load opens a dormant scene (systems hear SceneUnloading
+// now, so the recipe may already set scene-wide state such as the render settings), then each
+// frame runs one part of the recipe (SceneBuild.h) into it. The dormant scene is invisible to
+// lookups and its components do not wake. Progress is 0.9 x (0.1 for the opening + 0.9 x the
+// fraction built), so it reaches 0.9 when the build is done. From the next frame on, as soon as
+// allowSceneActivation holds, the old scene is destroyed, the built one becomes active and its
+// components wake in creation order; progress is then 1 and isDone true. Loads are served in
+// request order: one waiting for activation holds back those requested after it.
 
 #include <memory>
 #include <string>
@@ -42,6 +53,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneBuild.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
@@ -76,13 +88,16 @@ class World {
   bool LoadScene(int buildIndex);
   // Builds and activates the scene now (start-up and tests).
   bool LoadSceneImmediately(int buildIndex);
-  // Loads over several frames; null (and an error line) if the scene is unknown.
+  // Builds the scene over several frames while this one runs, then activates it; null (and an
+  // error line) if the scene is unknown.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
   // Keeps a root object (and its children) alive across scene changes.
   void DontDestroyOnLoad(GameObject& object);
 
   // ---- objects ----
+  // A new object under `parent`, or a root in the active scene (in the scene being built while a
+  // recipe runs).
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
   // Destruction takes effect at the end of this frame, or `delay` seconds of scaled time later.
   void Destroy(GameObject& object, float delay = 0);
@@ -175,6 +190,12 @@ class World {
     int buildIndex;
     std::shared_ptr<AsyncOperation> operation;  // null for a plain load
   };
+  // The scene an asynchronous load is building: dormant until it is activated.
+  struct StagedScene {
+    std::unique_ptr<Scene> scene;
+    SceneBuild build;
+    std::vector<Ref<Component>> wakes;  // components to wake at activation, in creation order
+  };
   struct DelayedDestroy {
     double time;
     Ref<GameObject> object;
@@ -201,6 +222,11 @@ class World {
   void DestroyComponentNow(Component& c);
   void ForEachInHierarchy(GameObject& object, const std::function<void(GameObject&)>& visit);
   void AdvanceSceneLoads();
+  bool AdvanceStagedLoad(PendingLoad& load);
+  void OpenStagedScene(int buildIndex);
+  void BuildStagedPart();
+  void ActivateStagedScene();
+  bool IsStaged(const Component& c) const { return staged_ && &c.gameObject().scene() == staged_->scene.get(); }
   void ReplaceActiveScene(int buildIndex);
   void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
   template <class F>
@@ -221,6 +247,8 @@ class World {
   TemplateRegistry templates_;
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;
+  std::unique_ptr<StagedScene> staged_;
+  Scene* buildTarget_ = nullptr;  // where new root objects go while a dormant scene builds
 
   std::array<std::vector<Component*>, kFrameCallbackCount> frameLists_;
   std::array<int, kFrameCallbackCount> dispatching_{};

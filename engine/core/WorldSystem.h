@@ -18,6 +18,9 @@ class WorldSystem {
   virtual void AfterLateUpdate(World&) {} // after LateUpdate: audio, camera, draw the scene
   virtual void AfterGui(World&) {}        // after the GUI pass: present the frame
   virtual void EndFrame(World&) {}        // after destructions and scene changes
+  // The active scene is about to be replaced: scene-wide state goes back to its defaults. Heard
+  // before the new scene's recipe runs; for an asynchronous load that is when its build begins,
+  // while the old scene still runs for a few frames.
   virtual void SceneUnloading(World&, Scene&) {}
 };
 
