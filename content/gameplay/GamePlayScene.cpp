@@ -52,11 +52,11 @@ void BuildEnvironment(eng::Scene& scene) {
 
   eng::GameObject& ground = scene.CreateObject("Ground");
   ground.tag = "Ground";
-  ground.AddComponent<eng::MeshRenderer>(eng::Mesh::Plane(400, 400))
+  ground.AddComponent<eng::MeshRenderer>(eng::Mesh::Plane(1200, 1200))
       .SetSharedMaterial(Coloured("Grass", eng::Color(0.3f, 0.52f, 0.25f, 1)));
   eng::GameObject& river = scene.CreateObject("River");
   river.transform().SetPosition({0, 0.02f, 75});
-  river.AddComponent<eng::MeshRenderer>(eng::Mesh::Plane(400, 18))
+  river.AddComponent<eng::MeshRenderer>(eng::Mesh::Plane(1200, 18))
       .SetSharedMaterial(Coloured("Water", eng::Color(0.15f, 0.4f, 0.7f, 1)));
 
   const auto concrete = Coloured("Concrete", eng::Color(0.62f, 0.62f, 0.6f, 1));
