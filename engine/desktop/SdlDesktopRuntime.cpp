@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopSystems.h"
 #include "engine/desktop/PngFile.h"
+#include "engine/input/Input.h"
 #include "engine/services/Log.h"
 
 namespace eng::desktop {
@@ -20,6 +21,7 @@ std::unique_ptr<SdlDesktopRuntime> SdlDesktopRuntime::Create(World& world, const
     error = "The graphics driver could not build the game's shaders (" + detail + "). Run with --headless.";
     return nullptr;
   }
+  runtime->devices_ = std::make_unique<DeviceInput>();
   runtime->rendererName_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   runtime->input_ = &world.system<DeviceInputSystem>();
   runtime->present_ = &world.system<PresentSystem>();
@@ -36,6 +38,7 @@ SdlDesktopRuntime::~SdlDesktopRuntime() {
 }
 
 bool SdlDesktopRuntime::ProcessEvents() {
+  UpdateScreenSize();
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   return !closed_;
@@ -43,6 +46,7 @@ bool SdlDesktopRuntime::ProcessEvents() {
 
 void SdlDesktopRuntime::HandleEvent(const SDL_Event& event) {
   imgui_.ProcessEvent(event);
+  devices_->HandleEvent(event, Input::Of(world_));
   switch (event.type) {
     case SDL_QUIT:
       closed_ = true;
@@ -65,16 +69,18 @@ void SdlDesktopRuntime::HandleEvent(const SDL_Event& event) {
 }
 
 void SdlDesktopRuntime::UpdateScreenSize() {
-  int width = 0, height = 0;
+  int width = 0, height = 0, windowWidth = 0, windowHeight = 0;
   window_->DrawableSize(width, height);
+  SDL_GetWindowSize(window_->handle(), &windowWidth, &windowHeight);
+  devices_->SetWindowSize(windowWidth, windowHeight, width, height);
   world_.app().screenWidth = width;
   world_.app().screenHeight = height;
 }
 
 void SdlDesktopRuntime::OnBeginFrame() {
   ProcessEvents();
-  UpdateScreenSize();
   world_.app().headless = false;
+  devices_->Feed(Input::Of(world_));
 }
 
 void SdlDesktopRuntime::OnDrawScene() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/desktop/DebugOverlay.h"
+#include "engine/desktop/DeviceInput.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/desktop/FramePacer.h"
 #include "engine/desktop/FrameTarget.h"
@@ -46,6 +47,7 @@ class SdlDesktopRuntime final : public DesktopRuntime {
   World& world_;
   std::unique_ptr<GlWindow> window_;
   ImGuiLayer imgui_;
+  std::unique_ptr<DeviceInput> devices_;
   SceneCollector collector_;
   SceneRenderer renderer_;
   FrameTarget target_;
