@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include "engine/channel/PublisherShell.h"
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopSystems.h"
 #include "engine/desktop/PngFile.h"
@@ -44,9 +45,28 @@ bool SdlDesktopRuntime::ProcessEvents() {
   return !closed_;
 }
 
+bool SdlDesktopRuntime::OverlayTakesPointer(const SDL_Event& event) {
+  PublisherShell* shell = PublisherShell::Active();
+  if (!ShellOverlay::Covers(shell)) return false;
+  const ImVec2 display = ImGui::GetIO().DisplaySize;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID) shell_.Release(shell, ImVec2(event.button.x, event.button.y));
+      return true;
+    case SDL_FINGERUP:
+      shell_.Release(shell, ImVec2(event.tfinger.x * display.x, event.tfinger.y * display.y));
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void SdlDesktopRuntime::HandleEvent(const SDL_Event& event) {
   imgui_.ProcessEvent(event);
-  devices_->HandleEvent(event, Input::Of(world_));
+  if (!OverlayTakesPointer(event)) devices_->HandleEvent(event, Input::Of(world_));
   switch (event.type) {
     case SDL_QUIT:
       closed_ = true;
@@ -107,7 +127,16 @@ void SdlDesktopRuntime::OnDrawUiAndPresent() {
   if (!sceneDrawn_) OnDrawScene();
   sceneDrawn_ = false;
   const RenderStats previousUi = uiStats_;
+  PublisherShell* shell = PublisherShell::Active();
+  ui_.CollectTexts(world_);
+  gui_.CollectTexts(world_);
+  shell_.CollectTexts(shell);
   imgui_.BeginFrame();
+  const ImGuiIO& io = ImGui::GetIO();
+  const float pointsPerPixel = target_.width() > 0 ? io.DisplaySize.x / static_cast<float>(target_.width()) : 1.0f;
+  ui_.Draw(world_, *ImGui::GetBackgroundDrawList(), pointsPerPixel);
+  gui_.Draw(world_, *ImGui::GetBackgroundDrawList(), pointsPerPixel);
+  shell_.Draw(shell, *ImGui::GetForegroundDrawList(), io.DisplaySize);
   OverlayFacts facts = Facts();
   facts.ui = previousUi;
   overlay_.Draw(facts);
@@ -116,6 +145,7 @@ void SdlDesktopRuntime::OnDrawUiAndPresent() {
   imgui_.EndFrame(uiStats_);
   target_.BlitToWindow();
   window_->Present();
+  if (world_.time().frameCount % 300 == 0) textures_.Sweep();
 
   const Time& time = world_.time();
   const bool honoured = window_->ApplyVSync(time.vSyncCount);

@@ -12,9 +12,13 @@
 #include "engine/desktop/FramePacer.h"
 #include "engine/desktop/FrameTarget.h"
 #include "engine/desktop/GlWindow.h"
+#include "engine/desktop/GuiPainter.h"
 #include "engine/desktop/ImGuiLayer.h"
 #include "engine/desktop/SceneCollector.h"
 #include "engine/desktop/SceneRenderer.h"
+#include "engine/desktop/ShellOverlay.h"
+#include "engine/desktop/TextureCache.h"
+#include "engine/desktop/UiPainter.h"
 
 namespace eng::desktop {
 
@@ -39,14 +43,21 @@ class SdlDesktopRuntime final : public DesktopRuntime {
   void OnDrawUiAndPresent();
 
  private:
-  explicit SdlDesktopRuntime(World& world) : world_(world) {}
+  explicit SdlDesktopRuntime(World& world)
+      : world_(world), ui_(imgui_, textures_), gui_(imgui_, textures_), shell_(imgui_) {}
   void HandleEvent(const SDL_Event& event);
+  // The shell's video panel takes pointer presses while it shows; true if it took this one.
+  bool OverlayTakesPointer(const SDL_Event& event);
   void UpdateScreenSize();
   OverlayFacts Facts() const;
 
   World& world_;
   std::unique_ptr<GlWindow> window_;
   ImGuiLayer imgui_;
+  TextureCache textures_;
+  UiPainter ui_;
+  GuiPainter gui_;
+  ShellOverlay shell_;
   std::unique_ptr<DeviceInput> devices_;
   SceneCollector collector_;
   SceneRenderer renderer_;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "FixtureHud.h"
 #include "FixtureLevel.h"
 #include "FrameImage.h"
 #include "VirtualDisplay.h"
@@ -92,6 +93,35 @@ TEST_F(DesktopRuntimeTest, FixtureLevelIsDrawnLitWithTheRadarInItsCorner) {
   EXPECT_GT(ground.g, ground.b) << ground;
   // The radar (bottom right quarter, 30% high) clears to its dark green where nothing is below it.
   EXPECT_LT(frame.at(318, 178).r, 60) << frame.at(318, 178);
+}
+
+// The HUD's elements show where their layout puts them, in their colours: the canvas scales the
+// 640x360 reference to the 320x180 window, fills cut bars, canvas groups fade.
+TEST_F(DesktopRuntimeTest, HudElementsAreDrawnScaledFilledAndFaded) {
+  testing_desktop::BuildFixtureLevel(world_);
+  const testing_desktop::FixtureHud hud = testing_desktop::BuildFixtureHud(world_);
+  world_.Step(1.0 / 60);
+  world_.Step(1.0 / 60);
+  FrameImage frame;
+  ASSERT_TRUE(runtime_->ReadFrame(frame.rgba, frame.width, frame.height));
+  if (const char* keep = std::getenv("DESKTOP_TEST_SHOTS")) runtime_->SaveScreenshot(std::filesystem::path(keep) / "fixture_hud.png");
+
+  using testing_desktop::Rgb;
+  EXPECT_GT(frame.shareNear(0, 0, 40, 20, Rgb{26, 51, 204}, 2), 0.99);        // the top bar, 20 px high
+  EXPECT_LT(frame.shareNear(0, 21, 40, 30, Rgb{26, 51, 204}, 2), 0.01);       // and no more
+  EXPECT_GT(frame.shareNear(120, 2, 200, 18, Rgb{255, 255, 255}, 60), 0.02);  // the score's white strokes
+  EXPECT_GT(frame.shareNear(11, 161, 59, 169, Rgb{0, 255, 0}, 1), 0.99);      // filled half of the bar
+  EXPECT_LT(frame.shareNear(61, 161, 109, 169, Rgb{0, 255, 0}, 60), 0.01);    // empty half
+  EXPECT_GT(frame.shareNear(252, 152, 308, 168, Rgb{217, 38, 26}, 3), 0.5);   // the fire button's face
+
+  // Half the canvas group's alpha: the panel is halfway between white and what lies behind.
+  const Rgb panel = frame.at(160, 90);
+  hud.panel->SetActive(false);
+  world_.Step(1.0 / 60);
+  FrameImage behind;
+  ASSERT_TRUE(runtime_->ReadFrame(behind.rgba, behind.width, behind.height));
+  const Rgb under = behind.at(160, 90);
+  EXPECT_TRUE(panel.near({(under.r + 255) / 2, (under.g + 255) / 2, (under.b + 255) / 2}, 3)) << panel << " over " << under;
 }
 
 TEST_F(DesktopRuntimeTest, DebugOverlayShowsFrameTimeAndDrawCallsAndIsDrawnWhenVisible) {

@@ -1,0 +1,154 @@
+#include "engine/desktop/UiPainter.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/desktop/ImGuiLayer.h"
+#include "engine/desktop/ImageFill.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace eng::desktop {
+namespace {
+
+// The usual colour states of a control, multiplied into its target graphic.
+const Color kHighlighted{0.96f, 0.96f, 0.96f, 1};
+const Color kPressed{0.78f, 0.78f, 0.78f, 1};
+const Color kDisabled{0.78f, 0.78f, 0.78f, 0.5f};
+
+// Screen-space root canvases, in drawing order.
+std::vector<const Canvas*> CanvasesToDraw(World& world) {
+  std::vector<const Canvas*> canvases;
+  for (const Canvas* c : world.FindObjectsOfType<Canvas>()) {
+    if (c->isActiveAndEnabled() && c->isRootCanvas() && c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay) {
+      canvases.push_back(c);
+    }
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return canvases;
+}
+
+GpuTexture SpriteTexture(const Sprite& sprite, TextureCache& textures) {
+  if (sprite.texture) return textures.Get(sprite.texture);
+  if (!sprite.textureName.empty()) return textures.Get(sprite.textureName);
+  return {};
+}
+
+}  // namespace
+
+void UiPainter::CollectTexts(World& world) const {
+  for (const Text* text : world.FindObjectsOfType<Text>()) {
+    if (text->isActiveAndEnabled()) imgui_.RequireText(text->text);
+  }
+}
+
+void UiPainter::ToDisplay(const Rect& r, ImVec2& min, ImVec2& max) const {
+  min = ImVec2(r.x * pointsPerPixel_, (screenHeight_ - r.y - r.height) * pointsPerPixel_);
+  max = ImVec2((r.x + r.width) * pointsPerPixel_, (screenHeight_ - r.y) * pointsPerPixel_);
+}
+
+void UiPainter::Draw(World& world, ImDrawList& draw, float pointsPerPixel) {
+  screenHeight_ = static_cast<float>(world.app().screenHeight);
+  pointsPerPixel_ = pointsPerPixel;
+  ComputeControlTints(world);
+  for (const Canvas* canvas : CanvasesToDraw(world)) DrawTree(canvas->gameObject(), draw);
+}
+
+void UiPainter::ComputeControlTints(World& world) {
+  tints_.clear();
+  const Input* input = world.findSystem<Input>();
+  for (const Selectable* control : world.FindObjectsOfType<Selectable>()) {
+    const Graphic* target = control->targetGraphic.get();
+    if (!target) target = control->gameObject().GetComponent<Graphic>();
+    if (!target) continue;
+    if (!control->IsInteractable()) {
+      tints_[target] = kDisabled;
+    } else if (input && target->screenRect().Contains(input->mousePosition())) {
+      tints_[target] = input->GetMouseButton(0) ? kPressed : kHighlighted;
+    }
+  }
+}
+
+Color UiPainter::ColorOf(const Graphic& graphic) const {
+  const Color c = graphic.drawColor();
+  auto it = tints_.find(&graphic);
+  return it == tints_.end() ? c : c * it->second;
+}
+
+void UiPainter::DrawTree(const GameObject& object, ImDrawList& draw) {
+  if (!object.activeInHierarchy()) return;
+  for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+    if (!graphic->isVisible()) continue;
+    if (const auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, draw);
+    else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) DrawRawImage(*raw, draw);
+    else if (const auto* text = dynamic_cast<const Text*>(graphic)) DrawText(*text, draw);
+  }
+  for (const Transform* child : object.transform().children()) DrawTree(child->gameObject(), draw);
+}
+
+void UiPainter::DrawImage(const Image& image, ImDrawList& draw) {
+  ImVec2 min, max;
+  ToDisplay(image.screenRect(), min, max);
+  const ImU32 color = ToImColor(ColorOf(image));
+  const GpuTexture texture = SpriteTexture(image.sprite, textures_);
+  UvRect uv;
+  if (texture.id && image.sprite.rect.width > 0 && image.sprite.rect.height > 0 && texture.width > 0) {
+    const Rect& r = image.sprite.rect;
+    uv = UvFromBottomUpFractions(r.x / texture.width, r.y / texture.height, r.width / texture.width,
+                                 r.height / texture.height, texture);
+  } else {
+    uv = UvFromBottomUpFractions(0, 0, 1, 1, texture);
+  }
+  if (image.preserveAspect && texture.width > 0 && texture.height > 0) {
+    const float aspect = static_cast<float>(texture.width) / texture.height;
+    const float w = max.x - min.x, h = max.y - min.y;
+    const ImVec2 centre((min.x + max.x) / 2, (min.y + max.y) / 2);
+    const ImVec2 half = w / h > aspect ? ImVec2(h * aspect / 2, h / 2) : ImVec2(w / 2, w / aspect / 2);
+    min = ImVec2(centre.x - half.x, centre.y - half.y);
+    max = ImVec2(centre.x + half.x, centre.y + half.y);
+  }
+  switch (image.type) {
+    case Image::Type::Filled:
+      DrawUnitPolygon(draw, min, max, FilledShape(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount()),
+                      texture, uv, color);
+      break;
+    case Image::Type::Sliced: {
+      const RectTransform::ScreenFrame frame = RectTransform::FrameOf(image.gameObject());
+      DrawSliced(draw, min, max, texture, uv, 16.0f * frame.pixelsPerUnit.y * pointsPerPixel_, color);
+      break;
+    }
+    default:
+      DrawQuad(draw, min, max, texture, uv, color);
+      break;
+  }
+}
+
+void UiPainter::DrawRawImage(const RawImage& image, ImDrawList& draw) {
+  ImVec2 min, max;
+  ToDisplay(image.screenRect(), min, max);
+  const GpuTexture texture = image.texture ? textures_.Get(image.texture) : textures_.Get(image.textureName);
+  const Rect& r = image.uvRect;
+  DrawQuad(draw, min, max, texture, UvFromBottomUpFractions(r.x, r.y, r.width, r.height, texture), ToImColor(ColorOf(image)));
+}
+
+void UiPainter::DrawText(const Text& text, ImDrawList& draw) {
+  ImVec2 min, max;
+  const RectTransform::ScreenFrame frame = RectTransform::FrameOf(text.gameObject());
+  ToDisplay(frame.rect, min, max);
+  TextStyle style;
+  style.size = static_cast<float>(text.fontSize) * frame.pixelsPerUnit.y * pointsPerPixel_;
+  style.font = imgui_.FontFor(style.size / pointsPerPixel_);
+  style.alignment = text.alignment;
+  style.lineSpacing = text.lineSpacing;
+  style.bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
+  style.color = ToImColor(ColorOf(text));
+  DrawTextBlock(draw, min, max, text.text, style);
+}
+
+}  // namespace eng::desktop

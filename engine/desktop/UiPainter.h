@@ -1,0 +1,52 @@
+#pragma once
+// Draws the UI model (engine/ui) with ImGui draw lists: every screen-space canvas, lowest sorting
+// order first, each element after its parent and its earlier siblings (later ones on top);
+// images with their sprites and fills, raw images, texts, and buttons tinted by their state
+// (hovered, pressed, not interactable) as players expect of a control.
+//
+// World-space canvases (bars over enemies) are not drawn yet.
+
+#include <unordered_map>
+
+#include "engine/desktop/UiDrawing.h"
+
+namespace eng {
+class World;
+class GameObject;
+class Graphic;
+class Image;
+class RawImage;
+class Text;
+}  // namespace eng
+
+namespace eng::desktop {
+
+class ImGuiLayer;
+
+class UiPainter {
+ public:
+  UiPainter(ImGuiLayer& imgui, TextureCache& textures) : imgui_(imgui), textures_(textures) {}
+
+  // Asks the font atlas for every character the visible texts use (before the ImGui frame).
+  void CollectTexts(World& world) const;
+  // Draws into `draw`; `pointsPerPixel` turns drawable pixels into ImGui display points.
+  void Draw(World& world, ImDrawList& draw, float pointsPerPixel);
+
+ private:
+  void DrawTree(const GameObject& object, ImDrawList& draw);
+  void DrawImage(const Image& image, ImDrawList& draw);
+  void DrawRawImage(const RawImage& image, ImDrawList& draw);
+  void DrawText(const Text& text, ImDrawList& draw);
+  void ComputeControlTints(World& world);
+  Color ColorOf(const Graphic& graphic) const;
+  // A screen rectangle (pixels, bottom-left origin) in display points, top-left origin.
+  void ToDisplay(const Rect& pixels, ImVec2& min, ImVec2& max) const;
+
+  ImGuiLayer& imgui_;
+  TextureCache& textures_;
+  std::unordered_map<const Graphic*, Color> tints_;  // this frame's control states
+  float screenHeight_ = 0;    // pixels
+  float pointsPerPixel_ = 1;
+};
+
+}  // namespace eng::desktop
