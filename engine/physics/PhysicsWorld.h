@@ -1,0 +1,96 @@
+#pragma once
+// The physics of one world: simulation, contacts and queries. Obtain it with
+// world.system<PhysicsWorld>(); colliders and rigid bodies register with it themselves.
+//
+// Each physics step (World.h, frame step 3, after FixedUpdate) it:
+//   1. picks up what code changed: transforms moved (teleports), body and collider fields,
+//      layers, MovePosition targets;
+//   2. advances the simulation by exactly one fixed step (time().fixedDeltaTime);
+//   3. writes the poses of moving bodies back to their transforms;
+//   4. reports contacts: OnTriggerEnter, OnTriggerStay, OnTriggerExit, then OnCollisionEnter,
+//      OnCollisionStay, OnCollisionExit; within each kind pairs go in the order their colliders
+//      joined the world, and within a pair the earlier collider's side hears first.
+// Events are gathered during the step and delivered after it, so receivers may move, disable or
+// destroy anything. Contacts are those found at the start of the step's motion, so a new contact
+// is reported one step after the shapes first touch.
+//
+// Who hears what: trigger events need a rigid body or character controller on at least one side;
+// collision events need a non-kinematic rigid body on at least one side. Disabling, deactivating
+// or destroying a collider ends its contacts at once with exit callbacks (no contact points).
+//
+// Queries (ray casts, overlaps) see colliders at the poses of the last physics step, plus any
+// collider enabled since; SyncTransforms() brings moved transforms in first when that matters.
+// Same scene, same inputs, same build: bit-identical results.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/WorldSystem.h"
+#include "engine/math/Math.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace eng {
+
+class Collider;
+class World;
+
+namespace physics {
+class BulletScene;
+}
+
+class PhysicsWorld : public WorldSystem {
+ public:
+  explicit PhysicsWorld(World& world);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void FixedStep(World& world) override;
+
+  // ---- settings ----
+  Vec3 gravity() const;  // m/s^2, default (0, -9.81, 0)
+  void SetGravity(const Vec3& g);
+  bool queriesHitTriggers = true;  // what QueryTriggerInteraction::UseGlobal means
+
+  // ---- queries ----
+  // The nearest collider along the ray (direction need not be unit length), if any. A ray that
+  // starts inside a collider does not hit that collider.
+  std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = math::kInfinity,
+                                    uint32_t layerMask = kDefaultRaycastLayers,
+                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // Every collider along the ray, one hit each, nearest first.
+  std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance = math::kInfinity,
+                                     uint32_t layerMask = kDefaultRaycastLayers,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // Every collider touching or inside the sphere, in the order they joined the world.
+  std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask = kAllLayers,
+                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  bool CheckSphere(const Vec3& center, float radius, uint32_t layerMask = kAllLayers,
+                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+  // ---- collision rules ----
+  // Stops (or restores) contacts between two colliders; both must be in the physics world. The
+  // rule lasts until one of them leaves the world. Queries are not affected.
+  void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+  bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
+  // The collision matrix between layers (all pairs collide by default).
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+  // Brings moved transforms and changed fields into the physics world now, for queries that must
+  // see them before the next step.
+  void SyncTransforms();
+
+  // ---- for tools, tests and benchmarks ----
+  int colliderCount() const;
+  int bodyCount() const;
+  int contactPairCount() const;  // touching collider pairs after the last step
+  physics::BulletScene& scene() { return *scene_; }
+
+ private:
+  std::unique_ptr<physics::BulletScene> scene_;
+};
+
+}  // namespace eng

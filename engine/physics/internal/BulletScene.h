@@ -1,0 +1,131 @@
+#pragma once
+// The Bullet side of a PhysicsWorld: the dynamics world, the registered colliders and bodies,
+// keeping them in step with their transforms and fields, and the collision rules.
+// Internal to engine/physics.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/Bounds.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/State.h"
+
+namespace eng {
+class World;
+}
+
+namespace eng::physics {
+
+// A sweep of a convex shape, for the character controller.
+struct SweepHit {
+  float fraction = 1.0f;  // of the swept path, 0..1
+  Vec3 normal{0.0f};      // unit, facing against the motion
+  Vec3 point{0.0f};
+  ColliderState* collider = nullptr;
+};
+
+class BulletScene {
+ public:
+  explicit BulletScene(World& world);
+  ~BulletScene();
+  BulletScene(const BulletScene&) = delete;
+  BulletScene& operator=(const BulletScene&) = delete;
+
+  World& world() const { return world_; }
+  btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
+
+  // ---- membership (called by the components) ----
+  void AddCollider(Collider& c);
+  // `notify`: deliver exit callbacks for the contacts it had (not while it is being freed).
+  void RemoveCollider(Collider& c, bool notify = true);
+  void AddBody(Rigidbody& r);
+  // `settle`: decide at once where its colliders go (not while it is being freed).
+  void RemoveBody(Rigidbody& r, bool settle = true);
+
+  // ---- the step ----
+  // Brings transforms, fields and structure into Bullet.
+  void Sync();
+  void Step(float seconds);
+
+  // ---- rules ----
+  Vec3 gravity() const { return gravity_; }
+  void SetGravity(const Vec3& g);
+  bool LayersCollide(int a, int b) const;
+  void SetLayersCollide(int a, int b, bool collide);
+  void SetIgnored(ColliderState& a, ColliderState& b, bool ignore);
+  static bool Ignored(const ColliderState& a, const ColliderState& b);
+  // Layer matrix and ignore rules between two colliders.
+  bool Allowed(const ColliderState& a, const ColliderState& b) const;
+  // Whether Bullet should pair two objects at all.
+  bool ShouldPair(const Participant& a, const Participant& b) const;
+
+  // ---- queries (Queries.cpp) ----
+  std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t mask,
+                                    bool hitTriggers, const ColliderState* exclude = nullptr);
+  std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t mask,
+                                     bool hitTriggers);
+  std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t mask, bool hitTriggers);
+  // Sweeps `mover`'s shape from `from` by `motion`, against solid colliders it may collide with;
+  // surfaces facing away from the motion are passed through (so a mover can leave an overlap).
+  SweepHit Sweep(const ColliderState& mover, const btTransform& from, const Vec3& motion);
+  // How far `mover` at its current pose overlaps solid colliders: the sum of the pushes (world
+  // space) that would separate them.
+  Vec3 Depenetration(const ColliderState& mover);
+
+  // Before a character controller moves: its own shape and pose up to date, bodies complete.
+  void PrepareMover(ColliderState& s);
+
+  // ---- helpers ----
+  // The world pose of a collider's shape, from its transform now.
+  static btTransform ShapePose(const ColliderState& s);
+  static int LayerOf(const ColliderState& s);
+  void MoveOwnObject(ColliderState& s, const btTransform& pose);
+  Vec3 VelocityOf(const ColliderState& s) const;  // of what the collider moves with, m/s
+  Bounds BoundsOf(const ColliderState& s) const;
+
+  const std::vector<ColliderState*>& colliders() const { return colliders_; }
+  const std::vector<BodyState*>& bodies() const { return bodies_; }
+  ContactTracker& contacts() { return contacts_; }
+
+ private:
+  void RebuildDirtyBodies();
+  void Resolve(ColliderState& s);
+  void DetachFromBody(ColliderState& s);
+  void EnsureOwnObject(ColliderState& s);
+  void ConfigureOwnObject(ColliderState& s);
+  void Rebuild(BodyState& b);
+  void ApplyBodySettings(BodyState& b);
+  void SyncBody(BodyState& b, std::vector<ColliderState*>& toResolve);
+  void SyncOwn(ColliderState& s, std::vector<ColliderState*>& toResolve);
+  bool ShapeChanged(ColliderState& s);
+  void RefreshPairs(btCollisionObject* object);
+  btCollisionObject* ObjectOf(const ColliderState& s) const;
+  Rigidbody* FindBody(Collider& c) const;
+  void WriteBack(BodyState& b);
+
+  World& world_;
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+  std::unique_ptr<btOverlapFilterCallback> filter_;
+
+  std::vector<ColliderState*> colliders_;  // registered, owned by their colliders
+  std::vector<BodyState*> bodies_;         // registered, owned by their rigid bodies
+  std::vector<BodyState*> dirtyBodies_;
+  std::vector<ColliderState*> unbound_;
+  uint32_t nextSerial_ = 0;
+  Vec3 gravity_{0.0f, -9.81f, 0.0f};
+  std::array<uint32_t, 32> layerCollides_;
+  ContactTracker contacts_;
+  float stepLength_ = 0.02f;
+  uint64_t rebuilds_ = 0;
+};
+
+}  // namespace eng::physics
