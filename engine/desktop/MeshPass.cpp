@@ -97,12 +97,17 @@ void MeshPass::DrawOpaque(const RenderList& list, const CameraView& camera, Rend
   order_.clear();
   for (const MeshDraw& draw : list.meshes) {
     if (IsTransparent(draw) || !(draw.layerBit & camera.cullingMask)) continue;
-    if (const GlMesh* mesh = MeshFor(draw)) order_.emplace_back(mesh, &draw);
+    if (const GlMesh* mesh = MeshFor(draw)) {
+      order_.push_back({mesh, &draw, glm::distance(Vec3(draw.model[3]), camera.position)});
+    }
   }
-  std::stable_sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // One batch per mesh; inside it near objects first, so hidden pixels fail the depth test early.
+  std::sort(order_.begin(), order_.end(), [](const Ordered& a, const Ordered& b) {
+    return a.mesh != b.mesh ? a.mesh < b.mesh : a.distance < b.distance;
+  });
   instances_.clear();
   std::vector<Batch> batches;
-  for (const auto& [mesh, draw] : order_) {
+  for (const auto& [mesh, draw, distance] : order_) {
     if (batches.empty() || batches.back().mesh != mesh) batches.push_back({mesh, instances_.size(), 0});
     instances_.push_back(ToInstance(*draw));
     ++batches.back().count;

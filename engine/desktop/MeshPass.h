@@ -49,7 +49,12 @@ class MeshPass {
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;  // in instances
   std::vector<MeshInstance> instances_;
-  std::vector<std::pair<const GlMesh*, const MeshDraw*>> order_;
+  struct Ordered {
+    const GlMesh* mesh;
+    const MeshDraw* draw;
+    float distance;  // from the camera, metres
+  };
+  std::vector<Ordered> order_;
 };
 
 }  // namespace eng::desktop

@@ -22,8 +22,8 @@ void SceneRenderer::Render(const RenderList& list, const std::vector<CameraView>
       glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    if (camera.drawSky && !camera.clearDepthOnly) sky_.Draw(list.sky, camera, stats);
     meshes_.DrawOpaque(list, camera, stats);
+    if (camera.drawSky && !camera.clearDepthOnly) sky_.Draw(list.sky, camera, stats);
     lines_.Draw(list, camera, stats);
     meshes_.DrawTransparent(list, camera, stats);
     billboards_.Draw(list, camera, stats);

@@ -1,6 +1,7 @@
 #pragma once
-// Draws a RenderList through each camera into the current framebuffer: per camera the sky (or a
-// clear), opaque meshes, line ribbons, transparent meshes, then particles.
+// Draws a RenderList through each camera into the current framebuffer: per camera a clear,
+// opaque meshes (near ones first), the sky where they left gaps, line ribbons, transparent
+// meshes (far ones first), then particles.
 
 #include <string>
 #include <vector>

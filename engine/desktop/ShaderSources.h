@@ -82,13 +82,14 @@ void main() {
 }
 )";
 
-// A full-screen triangle; the gradient follows the view direction's height.
+// A full-screen triangle on the far plane, drawn after the opaque meshes so that only pixels
+// nothing covers are shaded; the gradient follows the view direction's height.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 out vec2 vNdc;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
   vNdc = p;
-  gl_Position = vec4(p, 0.0, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 

@@ -21,13 +21,15 @@ void SkyPass::Draw(const SkySettings& sky, const CameraView& camera, RenderStats
   program_.Set("uZenith", sky.zenith);
   program_.Set("uHorizon", sky.horizon);
   program_.Set("uGround", sky.ground);
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);  // the cleared depth (1) is where nothing opaque was drawn
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+  glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   ++stats.drawCalls;
   ++stats.triangles;

@@ -1,5 +1,5 @@
 #pragma once
-// Fills a camera's viewport with the sky gradient, behind everything.
+// Fills what the opaque meshes left of a camera's viewport with the sky gradient.
 
 #include <string>
 
