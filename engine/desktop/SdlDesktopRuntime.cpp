@@ -5,7 +5,9 @@
 #include "engine/channel/PublisherShell.h"
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopSystems.h"
+#include "engine/audio/Audio.h"
 #include "engine/desktop/PngFile.h"
+#include "engine/desktop/SdlAudioBackend.h"
 #include "engine/input/Input.h"
 #include "engine/services/Log.h"
 
@@ -23,6 +25,7 @@ std::unique_ptr<SdlDesktopRuntime> SdlDesktopRuntime::Create(World& world, const
     return nullptr;
   }
   runtime->devices_ = std::make_unique<DeviceInput>();
+  runtime->OpenSound();
   runtime->rendererName_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   runtime->input_ = &world.system<DeviceInputSystem>();
   runtime->present_ = &world.system<PresentSystem>();
@@ -36,6 +39,21 @@ std::unique_ptr<SdlDesktopRuntime> SdlDesktopRuntime::Create(World& world, const
 SdlDesktopRuntime::~SdlDesktopRuntime() {
   if (input_) input_->Link(nullptr);
   if (present_) present_->Link(nullptr);
+  // The world may run on without the window (tests): it keeps its sound in the null backend.
+  if (Audio* audio = world_.findSystem<Audio>(); audio && dynamic_cast<SdlAudioBackend*>(&audio->backend())) {
+    audio->SetBackend(std::make_unique<NullAudioBackend>());
+  }
+}
+
+void SdlDesktopRuntime::OpenSound() {
+  std::string why;
+  if (auto sound = SdlAudioBackend::Open(why)) {
+    Log::Info("Sound on: " + std::to_string(sound->sampleRate()) + " Hz through " +
+              (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "SDL"));
+    Audio::Of(world_).SetBackend(std::move(sound));
+  } else {
+    Log::Warning("No sound device (" + why + "); the game plays silently (SDL_AUDIODRIVER=dummy runs without this warning).");
+  }
 }
 
 bool SdlDesktopRuntime::ProcessEvents() {

@@ -49,6 +49,7 @@ class SdlDesktopRuntime final : public DesktopRuntime {
   // The shell's video panel takes pointer presses while it shows; true if it took this one.
   bool OverlayTakesPointer(const SDL_Event& event);
   void UpdateScreenSize();
+  void OpenSound();
   OverlayFacts Facts() const;
 
   World& world_;

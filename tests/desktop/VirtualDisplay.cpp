@@ -58,6 +58,7 @@ class XvfbServer {
       return false;
     }
     setenv("DISPLAY", (":" + number).c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // windowed tests need no sound card and make no noise
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
     return true;

@@ -1,0 +1,54 @@
+// Sound reaches an SDL device: SDL's disk driver stands in for a sound card and keeps the samples.
+// Without any device the backend reports why instead of failing the game.
+
+#include "engine/desktop/SdlAudioBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace eng::desktop {
+namespace {
+
+TEST(SdlAudioBackendTest, VoicesAreMixedIntoTheDevice) {
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "sdl_audio_backend_test.raw";
+  std::filesystem::remove(file);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  std::string why;
+  auto backend = SdlAudioBackend::Open(why);
+  ASSERT_TRUE(backend) << why;
+
+  Voice explosion;
+  explosion.id = 1;
+  explosion.clip = std::make_shared<AudioClip>(AudioClip{"boom", 0.5f, "explosion", {}, 44100});
+  backend->Sync({explosion}, Vec3(0));
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  backend.reset();
+  unsetenv("SDL_AUDIODRIVER");
+
+  std::ifstream in(file, std::ios::binary);
+  std::vector<float> samples;
+  float s;
+  while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
+  ASSERT_GT(samples.size(), 2000u);
+  float peak = 0;
+  for (float v : samples) peak = std::max(peak, std::fabs(v));
+  EXPECT_GT(peak, 0.05f);
+}
+
+TEST(SdlAudioBackendTest, NoDeviceIsReportedNotFatal) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  std::string why;
+  EXPECT_EQ(SdlAudioBackend::Open(why), nullptr);
+  EXPECT_FALSE(why.empty());
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
+}  // namespace eng::desktop
