@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -123,6 +124,12 @@ struct CameraView {
   bool clearDepthOnly = false;  // true: draw over what is already there
   uint32_t cullingMask = 0xFFFFFFFFu;  // layers drawn
   Vec4 clearColor{0, 0, 0, 1};
+};
+
+// A camera that draws into a named texture instead of the screen; its viewport starts at 0, 0.
+struct TextureView {
+  std::string texture;
+  CameraView camera;
 };
 
 // Frame figures for the debug overlay.

@@ -70,9 +70,11 @@ CameraView ViewOf(const Camera& camera) {
 
 }  // namespace
 
-void SceneCollector::Collect(World& world, RenderList& list, std::vector<CameraView>& cameras) {
+void SceneCollector::Collect(World& world, RenderList& list, std::vector<CameraView>& cameras,
+                             std::vector<TextureView>& textureCameras) {
   list.Clear();
   cameras.clear();
+  textureCameras.clear();
   const RenderWorld* render = world.findSystem<RenderWorld>();
   if (!render) return;
   AddSettings(render->settings, list);
@@ -83,8 +85,13 @@ void SceneCollector::Collect(World& world, RenderList& list, std::vector<CameraV
   }
   for (const ParticleSystem* system : render->particleSystems()) AddParticles(*system, list);
   for (const Camera* camera : Camera::allCameras(world)) {
-    // Cameras drawing into named textures feed UI images; the screen pass skips them.
-    if (camera->targetTexture.empty()) cameras.push_back(ViewOf(*camera));
+    CameraView view = ViewOf(*camera);
+    if (camera->targetTexture.empty()) {
+      cameras.push_back(view);
+    } else {
+      view.viewport.x = view.viewport.y = 0;
+      textureCameras.push_back({camera->targetTexture, view});
+    }
   }
   std::erase_if(grounds_, [](const auto& g) { return g.second.source.expired(); });
 }

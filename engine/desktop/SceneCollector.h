@@ -21,8 +21,9 @@ namespace eng::desktop {
 
 class SceneCollector {
  public:
-  // Replaces the contents of `list` and `cameras` (in drawing order) with this frame's.
-  void Collect(World& world, RenderList& list, std::vector<CameraView>& cameras);
+  // Replaces the contents of `list`, the screen's `cameras` (in drawing order) and the cameras
+  // drawing into named textures with this frame's.
+  void Collect(World& world, RenderList& list, std::vector<CameraView>& cameras, std::vector<TextureView>& textureCameras);
 
  private:
   void AddMesh(const MeshRenderer& renderer, RenderList& list);

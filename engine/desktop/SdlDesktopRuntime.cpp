@@ -125,7 +125,12 @@ void SdlDesktopRuntime::OnDrawScene() {
   const int width = world_.app().screenWidth;
   const int height = world_.app().screenHeight;
   sceneStats_.Reset();
-  collector_.Collect(world_, list_, cameras_);
+  collector_.Collect(world_, list_, cameras_, textureCameras_);
+  for (const TextureView& view : textureCameras_) {
+    const GpuTexture texture = renderTextures_.Begin(view.texture, view.camera.viewport.width, view.camera.viewport.height);
+    renderer_.Render(list_, {view.camera}, sceneStats_);
+    textures_.RegisterExternal(view.texture, texture);
+  }
   target_.Begin(width, height);
   if (cameras_.empty()) {
     // No camera in the scene: an empty sky, like an engine shows for a scene without one.

@@ -14,6 +14,7 @@
 #include "engine/desktop/GlWindow.h"
 #include "engine/desktop/GuiPainter.h"
 #include "engine/desktop/ImGuiLayer.h"
+#include "engine/desktop/RenderTextures.h"
 #include "engine/desktop/SceneCollector.h"
 #include "engine/desktop/SceneRenderer.h"
 #include "engine/desktop/ShellOverlay.h"
@@ -63,10 +64,12 @@ class SdlDesktopRuntime final : public DesktopRuntime {
   SceneCollector collector_;
   SceneRenderer renderer_;
   FrameTarget target_;
+  RenderTextures renderTextures_;
   DebugOverlay overlay_;
   FramePacer pacer_;
   RenderList list_;
   std::vector<CameraView> cameras_;
+  std::vector<TextureView> textureCameras_;
   RenderStats sceneStats_;
   RenderStats uiStats_;
   std::string rendererName_;

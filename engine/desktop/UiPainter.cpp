@@ -16,10 +16,9 @@
 namespace eng::desktop {
 namespace {
 
-// The usual colour states of a control, multiplied into its target graphic.
+// How much a control under the pointer darkens: slightly when hovered, more while pressed.
 const Color kHighlighted{0.96f, 0.96f, 0.96f, 1};
 const Color kPressed{0.78f, 0.78f, 0.78f, 1};
-const Color kDisabled{0.78f, 0.78f, 0.78f, 0.5f};
 
 // Screen-space root canvases, in drawing order.
 std::vector<const Canvas*> CanvasesToDraw(World& world) {
@@ -67,11 +66,11 @@ void UiPainter::ComputeControlTints(World& world) {
     const Graphic* target = control->targetGraphic.get();
     if (!target) target = control->gameObject().GetComponent<Graphic>();
     if (!target) continue;
-    if (!control->IsInteractable()) {
-      tints_[target] = kDisabled;
-    } else if (input && target->screenRect().Contains(input->mousePosition())) {
-      tints_[target] = input->GetMouseButton(0) ? kPressed : kHighlighted;
+    Color tint = control->tint();
+    if (control->IsInteractable() && input && target->screenRect().Contains(input->mousePosition())) {
+      tint = tint * (input->GetMouseButton(0) ? kPressed : kHighlighted);
     }
+    if (tint != Color::White()) tints_[target] = tint;
   }
 }
 

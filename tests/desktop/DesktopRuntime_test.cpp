@@ -16,6 +16,12 @@
 #include "FrameImage.h"
 #include "VirtualDisplay.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
 namespace {
@@ -122,6 +128,32 @@ TEST_F(DesktopRuntimeTest, HudElementsAreDrawnScaledFilledAndFaded) {
   ASSERT_TRUE(runtime_->ReadFrame(behind.rgba, behind.width, behind.height));
   const Rgb under = behind.at(160, 90);
   EXPECT_TRUE(panel.near({(under.r + 255) / 2, (under.g + 255) / 2, (under.b + 255) / 2}, 3)) << panel << " over " << under;
+}
+
+TEST_F(DesktopRuntimeTest, ARawImageShowsWhatACameraDrawsIntoItsNamedTexture) {
+  GameObject& box = world_.CreateObject("Box");
+  box.transform().SetPosition(Vec3(0, -100, 20));
+  auto material = std::make_shared<Material>("glow", "Unlit/Color");
+  material->SetColor(Color(1, 0.5f, 0));
+  box.AddComponent<MeshRenderer>(Mesh::Box(Vec3(100, 100, 1))).SetSharedMaterial(material);
+  GameObject& eye = world_.CreateObject("Rear Camera");
+  eye.transform().SetPosition(Vec3(0, -100, -5));
+  eye.AddComponent<Camera>().targetTexture = "RearView";
+
+  GameObject& canvas = world_.CreateObject("Canvas");
+  canvas.AddComponent<RectTransform>();
+  canvas.AddComponent<Canvas>();
+  GameObject& screen = world_.CreateObject("Screen", &canvas.transform());
+  auto& rect = screen.AddComponent<RectTransform>();
+  rect.SetAnchors(Vec2(0, 0), Vec2(0.5f, 0.5f));  // the bottom-left quarter
+  rect.sizeDelta = Vec2(0);
+  screen.AddComponent<RawImage>().textureName = "RearView";
+
+  world_.Step(1.0 / 60);
+  FrameImage frame;
+  ASSERT_TRUE(runtime_->ReadFrame(frame.rgba, frame.width, frame.height));
+  EXPECT_GT(frame.shareNear(10, 100, 150, 170, testing_desktop::Rgb{255, 128, 0}, 2), 0.99);
+  EXPECT_LT(frame.shareNear(170, 10, 310, 80, testing_desktop::Rgb{255, 128, 0}, 30), 0.01);  // not on the screen itself
 }
 
 TEST_F(DesktopRuntimeTest, DebugOverlayShowsFrameTimeAndDrawCallsAndIsDrawnWhenVisible) {
