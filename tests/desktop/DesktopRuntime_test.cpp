@@ -3,6 +3,7 @@
 
 #include "engine/desktop/DesktopRuntime.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -172,6 +173,30 @@ TEST_F(DesktopRuntimeTest, DebugOverlayShowsFrameTimeAndDrawCallsAndIsDrawnWhenV
   // The overlay's dark box sits in the top-left corner.
   EXPECT_LT(shown.at(12, 12).r + shown.at(12, 12).g, hidden.at(12, 12).r + hidden.at(12, 12).g - 60)
       << shown.at(12, 12) << " vs " << hidden.at(12, 12);
+}
+
+SDL_Event KeyDown(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  return e;
+}
+
+TEST_F(DesktopRuntimeTest, WindowKeysToggleTheOverlayAndClosingQuits) {
+  SDL_Event f3 = KeyDown(SDLK_F3);
+  SDL_PushEvent(&f3);
+  ASSERT_TRUE(runtime_->ProcessEvents());
+  EXPECT_TRUE(runtime_->debugOverlayVisible());
+  SDL_PushEvent(&f3);
+  runtime_->ProcessEvents();
+  EXPECT_FALSE(runtime_->debugOverlayVisible());
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(runtime_->ProcessEvents());
+  EXPECT_TRUE(world_.app().quitRequested);
+  EXPECT_EQ(world_.app().exitCode, 0);
 }
 
 TEST(DesktopRuntimeWithoutDisplayTest, SaysHowToRunHeadlessOrUnderXvfb) {
