@@ -1,0 +1,99 @@
+// The main menu's start-up and its six buttons.
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/Audio.h"
+#include "game/menus/MenuFixture.h"
+
+using namespace game;
+
+namespace {
+
+class MainMenu : public test::MenuFixture {
+ protected:
+  Nimbo_MainMenu& Menu() { return *world_.FindObjectOfType<Nimbo_MainMenu>(); }
+};
+
+TEST_F(MainMenu, StartsTheClockAndSoundKeepsTheScreenOnAndHidesItsTwoPanels) {
+  world_.time().timeScale = 0;
+  eng::Audio::Of(world_).SetPause(true);
+  Open("MainMenu");
+
+  EXPECT_EQ(world_.time().timeScale, 1.0f);
+  EXPECT_FALSE(eng::Audio::Of(world_).pause());
+  EXPECT_EQ(world_.app().sleepTimeout, -1);
+  EXPECT_TRUE(GameManager::Instance().Initialized);
+  EXPECT_EQ(world_.Find("HelpScreen"), nullptr);
+  EXPECT_EQ(world_.Find("ExitDialogue"), nullptr);
+}
+
+struct ButtonCase {
+  const char* button;
+  std::vector<std::string> sent;
+  bool quits;
+};
+
+class MainMenuButtons : public MainMenu, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(MainMenuButtons, SendTheirCommandsInOrder) {
+  Open("MainMenu");
+  bridge_->Clear();
+  Menu().SendMessage(GetParam().button);
+  EXPECT_EQ(Sent(), GetParam().sent);
+  EXPECT_EQ(world_.app().quitRequested, GetParam().quits);
+  if (GetParam().quits) EXPECT_EQ(world_.app().exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MainMenuButtons,
+    ::testing::Values(ButtonCase{"PlayBtn", {"ADShowNative 105", "TestADShowNative 101"}, false},
+                      ButtonCase{"Exit", {"ADShowQuit "}, true},
+                      ButtonCase{"LogOut", {"onLogout ", "ADShowTost 数据已清除", "ADShowQuit "}, true},
+                      ButtonCase{"ShowRateUs", {"YinSiZhengCe "}, false},
+                      ButtonCase{"MoreFunBtn", {"ADShowMoreExciting "}, false}),
+    [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(MainMenu, PlayOpensTheLevelSelectionAndSaysSo) {
+  Open("MainMenu");
+  Menu().PlayBtn();
+  EXPECT_TRUE(log_.contains("开始游戏 进入关卡选择界面"));
+  Frames(1);
+  EXPECT_EQ(Active(), "LevelSelection");
+}
+
+TEST_F(MainMenu, ExitQuitsBeforeTheCommandGoesOut) {
+  Open("MainMenu");
+  bool quitWhenSent = false;
+  class Watch : public eng::ActivityBridge {
+   public:
+    explicit Watch(eng::World& world, bool& seen) : world_(world), seen_(seen) {}
+    void Call(std::string_view method, std::string_view) override {
+      if (method == "ADShowQuit") seen_ = world_.app().quitRequested;
+    }
+    eng::World& world_;
+    bool& seen_;
+  };
+  eng::ActivityBridge::Install(std::make_unique<Watch>(world_, quitWhenSent));
+  Menu().Exit();
+  EXPECT_TRUE(quitWhenSent);
+}
+
+TEST_F(MainMenu, ResetThenLevelSelectionShowsOnlyTheFirstLevel) {
+  UnlockedUpTo(5);
+  GameManager::Instance().CurrentLevel = 4;
+  Open("MainMenu");
+  Menu().ResetSaveData();
+
+  EXPECT_EQ(SaveData::Instance->Level, 1);
+  EXPECT_TRUE(log_.contains("New Game Creation Successful --> "));
+  EXPECT_NE(SaveText().find("\"Level\": 1,"), std::string::npos) << SaveText();
+  EXPECT_EQ(GameManager::Instance().CurrentLevel, 4) << "the session is not part of the reset";
+
+  Menu().PlayBtn();
+  Frames(2);
+  ASSERT_EQ(Active(), "LevelSelection");
+  EXPECT_TRUE(Clickable("1"));
+  for (const char* later : {"2", "3", "4", "5", "6"}) EXPECT_FALSE(Clickable(later)) << later;
+}
+
+}  // namespace
