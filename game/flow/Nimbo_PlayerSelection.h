@@ -8,8 +8,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
-#include "game/flow/PlayerAttributes.h"
-#include "game/flow/Selection_Elements.h"
+#include "game/flow/MenuRecords.h"
 #include "game/shared/Scenes.h"
 
 namespace game {
