@@ -1,24 +1,19 @@
 #include "content/Content.h"
 
+#include <string>
+
 #include "content/gameplay/GamePlayScene.h"
+#include "content/menus/MenuScenes.h"
+#include "content/startup/StartUpScene.h"
 #include "engine/channel/ActivityReplySystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "game/channel/ClientIdeMessage.h"
 #include "game/shared/Scenes.h"
 
 namespace content {
 namespace {
 
-void StartUpScene(eng::Scene& scene) {
-  // The channel SDK reaches the receiver by this object's name.
-  scene.CreateObject("ClientIdeMessage").AddComponent<game::ClientIdeMessage>();
-  // The loader that opens build index 1 joins with the menu screens.
-  scene.CreateObject("StartUp");
-}
-
-// A menu scene that is still to be laid out.
-void EmptyScene(eng::Scene& scene) { scene.CreateObject(scene.name()); }
+std::string NameOf(game::Scenes scene) { return std::string(game::SceneName(scene)); }
 
 }  // namespace
 
@@ -26,14 +21,16 @@ void RegisterContent(eng::World& world) {
   // The SDK's replies are delivered to the scene each frame, whichever scene the run starts in.
   world.system<eng::ActivityReplySystem>();
   gameplay::RegisterGamePlayAssets(world);
+  menus::RegisterMenuAssets(world);
 
   // Build order. Index 0 is the start-up scene; the others are named after the Scenes values.
-  world.sceneRegistry().Add("StartUp", StartUpScene);
-  world.sceneRegistry().Add(std::string(game::SceneName(game::Scenes::SplashScreen)), EmptyScene);
-  world.sceneRegistry().Add(std::string(game::SceneName(game::Scenes::MainMenu)), EmptyScene);
-  world.sceneRegistry().Add(std::string(game::SceneName(game::Scenes::LevelSelection)), EmptyScene);
-  world.sceneRegistry().Add(std::string(game::SceneName(game::Scenes::PlayerSelection)), EmptyScene);
-  world.sceneRegistry().Add(std::string(game::SceneName(game::Scenes::GamePlay)), gameplay::BuildGamePlayScene);
+  eng::SceneRegistry& scenes = world.sceneRegistry();
+  scenes.Add("StartUp", startup::BuildStartUpScene);
+  scenes.Add(NameOf(game::Scenes::SplashScreen), menus::BuildSplashScreen);
+  scenes.Add(NameOf(game::Scenes::MainMenu), menus::BuildMainMenu);
+  scenes.AddInParts(NameOf(game::Scenes::LevelSelection), menus::BuildLevelSelection);
+  scenes.AddInParts(NameOf(game::Scenes::PlayerSelection), menus::BuildPlayerSelection);
+  scenes.Add(NameOf(game::Scenes::GamePlay), gameplay::BuildGamePlayScene);
 }
 
 }  // namespace content

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
@@ -23,7 +25,7 @@ TEST(HeadlessRun, TwoSecondsExitsZeroAndWritesTheSnapshot) {
   const nlohmann::json dump = ReadDump(work, "s.json");
   ASSERT_TRUE(dump.is_object()) << ReadFile((work / "s.json").string());
   EXPECT_TRUE(dump["scene"].is_string());
-  EXPECT_EQ(dump["buildIndex"], 0);
+  EXPECT_EQ(dump["buildIndex"], 1) << "the start-up scene hands over to build index 1 in its first frame";
   EXPECT_EQ(dump["frame"], 120);  // 2 s of 1/60 s frames
   EXPECT_NEAR(dump["realTime"].get<double>(), 2.0, 1e-6);
   EXPECT_NEAR(dump["time"].get<double>(), 2.0, 1e-4);
@@ -84,11 +86,16 @@ TEST(HeadlessRun, SameFlagsAndScriptGiveTheSameLogAndSnapshot) {
       "{\"t\":0.25,\"send\":\"Nobody\",\"message\":\"callMsg\",\"arg\":\"ok\"}\n"
       "{\"t\":1.5,\"quit\":true}\n";
   std::string outs[2], dumps[2];
+  // The log names the data directory: both runs use the same path, emptied in between, so
+  // nothing carries over.
+  const TempDirectory shared;
+  const std::filesystem::path data = shared / "data";
   for (int i = 0; i < 2; ++i) {
-    TempDirectory work;  // a fresh data directory each time: nothing carries over
+    TempDirectory work;
+    std::filesystem::remove_all(data);
     const std::string script = WriteFile(work, "run.jsonl", lines);
     const RunResult run = RunGame({"--headless", "--seconds", "3", "--seed", "77", "--script", script,
-                                   "--dump-state", (work / "s.json").string()},
+                                   "--data-dir", data.string(), "--dump-state", (work / "s.json").string()},
                                   work);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     outs[i] = run.out;

@@ -1,0 +1,22 @@
+#pragma once
+// The menu screens: splash, main menu, level selection and hero selection. The level and hero
+// selections are built in parts, so that loading them asynchronously spreads the work over frames.
+
+#include "engine/core/SceneBuild.h"
+
+namespace eng {
+class Scene;
+class World;
+}  // namespace eng
+
+namespace content::menus {
+
+// The menus' sounds.
+void RegisterMenuAssets(eng::World& world);
+
+void BuildSplashScreen(eng::Scene& scene);
+void BuildMainMenu(eng::Scene& scene);
+eng::SceneBuild BuildLevelSelection(eng::Scene& scene);
+eng::SceneBuild BuildPlayerSelection(eng::Scene& scene);
+
+}  // namespace content::menus

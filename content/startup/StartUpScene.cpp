@@ -1,0 +1,14 @@
+#include "content/startup/StartUpScene.h"
+
+#include "content/builder/ObjectBuilder.h"
+#include "game/channel/ClientIdeMessage.h"
+#include "game/flow/loading.h"
+
+namespace content::startup {
+
+void BuildStartUpScene(eng::Scene& scene) {
+  Build(scene, "ClientIdeMessage").With<game::ClientIdeMessage>();
+  Build(scene, "loading").With<game::loading>();
+}
+
+}  // namespace content::startup
