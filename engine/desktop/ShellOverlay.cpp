@@ -24,7 +24,7 @@ void ShellOverlay::CollectTexts(const PublisherShell* shell) const {
   imgui_.RequireText(kVideoTitle);
   imgui_.RequireText(kVideoHint);
   imgui_.RequireText(kClose);
-  imgui_.RequireText(" 秒0123456789");
+  imgui_.RequireText("× 秒0123456789");
   if (!shell) return;
   for (const PublisherShell::Toast& toast : shell->toasts()) imgui_.RequireText(toast.text);
 }

@@ -16,7 +16,10 @@
 #include "FixtureLevel.h"
 #include "FrameImage.h"
 #include "VirtualDisplay.h"
+#include "engine/channel/ActivityReplySystem.h"
+#include "engine/channel/PublisherShell.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,6 +31,7 @@ namespace eng {
 namespace {
 
 using testing_desktop::FrameImage;
+using testing_desktop::Rgb;
 
 // Sets an environment variable for one scope and puts the old value back.
 class ScopedEnv {
@@ -197,6 +201,46 @@ TEST_F(DesktopRuntimeTest, WindowKeysToggleTheOverlayAndClosingQuits) {
   EXPECT_FALSE(runtime_->ProcessEvents());
   EXPECT_TRUE(world_.app().quitRequested);
   EXPECT_EQ(world_.app().exitCode, 0);
+}
+
+// The publisher shell's rewarded video covers the game with its countdown; its close button ends
+// it (the SDK's failure reply), and clicks on the panel reach nothing underneath.
+TEST_F(DesktopRuntimeTest, RewardedVideoPanelCoversTheGameAndClosesWithItsButton) {
+  ActivityBridge::Install(std::make_unique<PublisherShell>());
+  PublisherShell* shell = PublisherShell::Active();
+  ASSERT_NE(shell, nullptr);
+  world_.system<ActivityReplySystem>();
+  world_.Step(1.0 / 60);
+  FrameImage before;
+  ASSERT_TRUE(runtime_->ReadFrame(before.rgba, before.width, before.height));
+
+  shell->Call("ADShowVideo", "unlock");
+  shell->Call("ADShowTost", "观看完整视频即可解锁下一关");
+  world_.Step(1.0 / 60);
+  FrameImage covered;
+  ASSERT_TRUE(runtime_->ReadFrame(covered.rgba, covered.width, covered.height));
+  if (const char* keep = std::getenv("DESKTOP_TEST_SHOTS")) runtime_->SaveScreenshot(std::filesystem::path(keep) / "rewarded_video.png");
+  EXPECT_GT(covered.shareNear(0, 100, 320, 180, Rgb{10, 12, 20}, 12), 0.8);  // the dark panel
+  EXPECT_LT(before.shareNear(0, 100, 320, 180, Rgb{10, 12, 20}, 12), 0.1);
+
+  const auto click = [&](int x, int y) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+      SDL_PushEvent(&e);
+    }
+    runtime_->ProcessEvents();
+    world_.Step(1.0 / 60);
+  };
+  click(20, 160);  // on the panel, away from the close button
+  EXPECT_TRUE(shell->video().has_value());
+  EXPECT_FALSE(Input::Of(world_).GetMouseButtonUp(0));  // the game never saw that click
+  click(280, 20);  // the close button, top right
+  EXPECT_FALSE(shell->video().has_value());
+  ActivityBridge::Install(std::make_unique<RecordingBridge>());
 }
 
 TEST(DesktopRuntimeWithoutDisplayTest, SaysHowToRunHeadlessOrUnderXvfb) {
