@@ -98,16 +98,19 @@ void MeshPass::DrawOpaque(const RenderList& list, const CameraView& camera, Rend
   for (const MeshDraw& draw : list.meshes) {
     if (IsTransparent(draw) || !(draw.layerBit & camera.cullingMask)) continue;
     if (const GlMesh* mesh = MeshFor(draw)) {
-      order_.push_back({mesh, &draw, glm::distance(Vec3(draw.model[3]), camera.position)});
+      // Grounds (planes, height fields) cover the most pixels and hide the least: they go last.
+      const int rank = draw.shape == MeshShape::Plane || draw.shape == MeshShape::Custom ? 1 : 0;
+      order_.push_back({mesh, &draw, glm::distance(Vec3(draw.model[3]), camera.position), rank});
     }
   }
   // One batch per mesh; inside it near objects first, so hidden pixels fail the depth test early.
   std::sort(order_.begin(), order_.end(), [](const Ordered& a, const Ordered& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
     return a.mesh != b.mesh ? a.mesh < b.mesh : a.distance < b.distance;
   });
   instances_.clear();
   std::vector<Batch> batches;
-  for (const auto& [mesh, draw, distance] : order_) {
+  for (const auto& [mesh, draw, distance, rank] : order_) {
     if (batches.empty() || batches.back().mesh != mesh) batches.push_back({mesh, instances_.size(), 0});
     instances_.push_back(ToInstance(*draw));
     ++batches.back().count;

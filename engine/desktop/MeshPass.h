@@ -53,6 +53,7 @@ class MeshPass {
     const GlMesh* mesh;
     const MeshDraw* draw;
     float distance;  // from the camera, metres
+    int rank;        // batches of lower rank draw first
   };
   std::vector<Ordered> order_;
 };

@@ -1,0 +1,108 @@
+// What a windowed frame costs with a level of hundreds of objects: 600 meshes of four shapes in
+// many materials, a sun, eight lamps, fog, particles and a HUD, drawn at 1280x720 without
+// waiting for vertical sync. Needs a display: run it as
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/desktop_frame_bench
+// (software GL there; a real GPU is far faster). Counters: ms_per_frame, draw_calls (scene and
+// UI together, which batching keeps to a handful whatever the object count), objects.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/desktop/DesktopRuntime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr int kObjects = 600;
+
+void BuildLevel(eng::World& world) {
+  using namespace eng;
+  world.system<RenderWorld>().settings.fog = true;
+  GameObject& sun = world.CreateObject("Sun");
+  sun.transform().SetEulerAngles(Vec3(50, -30, 0));
+  sun.AddComponent<Light>().type = LightType::Directional;
+  auto ground = std::make_shared<Material>("ground");
+  ground->SetColor(Color(0.3f, 0.5f, 0.25f));
+  world.CreateObject("Ground").AddComponent<MeshRenderer>(Mesh::Plane(400, 400)).SetSharedMaterial(ground);
+  const Mesh shapes[] = {Mesh::Box(Vec3(2)), Mesh::Sphere(2), Mesh::Capsule(0.6f, 2.5f), Mesh::Cylinder(0.8f, 3)};
+  for (int i = 0; i < kObjects; ++i) {
+    GameObject& o = world.CreateObject("Thing");
+    o.transform().SetPosition(Vec3((i % 30) * 6 - 90, 1.5f, (i / 30) * 6 - 20));
+    auto paint = std::make_shared<Material>("paint");
+    paint->SetColor(Color(0.3f + (i % 7) * 0.1f, 0.4f, 0.8f - (i % 5) * 0.1f));
+    o.AddComponent<MeshRenderer>(shapes[i % 4]).SetSharedMaterial(paint);
+  }
+  for (int i = 0; i < 8; ++i) {
+    GameObject& lamp = world.CreateObject("Lamp");
+    lamp.transform().SetPosition(Vec3(i * 20 - 80, 4, 10));
+    lamp.AddComponent<Light>().range = 15;
+  }
+  world.CreateObject("Smoke").AddComponent<ParticleSystem>().rateOverTime = 50;
+  GameObject& eye = world.CreateObject("Main Camera");
+  eye.tag = "MainCamera";
+  eye.transform().SetPosition(Vec3(0, 25, -50));
+  eye.transform().SetEulerAngles(Vec3(25, 0, 0));
+  eye.AddComponent<Camera>();
+
+  GameObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<RectTransform>();
+  canvas.AddComponent<Canvas>();
+  for (int i = 0; i < 10; ++i) {
+    GameObject& label = world.CreateObject("Label", &canvas.transform());
+    auto& rect = label.AddComponent<RectTransform>();
+    rect.SetAnchors(Vec2(0, 1));
+    rect.anchoredPosition = Vec2(120, -30 - i * 40.0f);
+    rect.sizeDelta = Vec2(220, 36);
+    label.AddComponent<Image>().color = Color(0, 0, 0, 0.4f);
+    GameObject& text = world.CreateObject("Text", &label.transform());
+    text.AddComponent<RectTransform>().SetAnchors(Vec2(0), Vec2(1));
+    text.GetComponent<RectTransform>()->sizeDelta = Vec2(0);
+    auto& t = text.AddComponent<Text>();
+    t.text = "得分 " + std::to_string(i * 100);
+    t.fontSize = 24;
+  }
+}
+
+void BM_WindowedFrame(benchmark::State& state) {
+  eng::World world;
+  world.time().vSyncCount = 0;
+  std::string error;
+  const std::unique_ptr<eng::DesktopRuntime> runtime = eng::DesktopRuntime::Create(world, eng::DesktopOptions{}, error);
+  if (!runtime) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  BuildLevel(world);
+  for (int i = 0; i < 5; ++i) world.Step(1.0 / 60);  // shaders, atlas and meshes settle
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point begin = Clock::now();
+  for (auto _ : state) {
+    runtime->ProcessEvents();
+    world.Step(1.0 / 60);
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+  state.counters["ms_per_frame"] = state.iterations() ? seconds / static_cast<double>(state.iterations()) * 1e3 : 0;
+  const std::string overlay = runtime->DebugOverlayText();
+  int drawCalls = 0;
+  if (const size_t at = overlay.find("draw calls "); at != std::string::npos) drawCalls = std::atoi(overlay.c_str() + at + 11);
+  state.counters["draw_calls"] = drawCalls;
+  state.counters["objects"] = kObjects;
+}
+BENCHMARK(BM_WindowedFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
