@@ -73,13 +73,14 @@ class Mover {
     }
   }
 
-  // Returns whether it ended on walkable ground.
-  bool Down(float distance) {
+  // Returns whether it ended on walkable ground; `support` is where it touched last.
+  bool Down(float distance, Vec3& support) {
     if (distance <= 0.0f) return false;
     Vec3 remaining(0.0f, -distance, 0.0f);
     for (int i = 0; i < 3 && math::SqrMagnitude(remaining) > 1e-12f; ++i) {
       const SweepHit hit = Travel(remaining);
       if (!hit.collider) return false;
+      support = hit.point;
       if (Walkable(hit)) {
         flags |= CollisionFlags::Below;
         return true;
@@ -88,6 +89,30 @@ class Mover {
       flags |= CollisionFlags::Sides;
       remaining = math::ProjectOnPlane(remaining * (1.0f - hit.fraction), hit.normal);
       if (remaining.y >= 0.0f) return false;
+    }
+    return false;
+  }
+
+  // One piece of a move: up by the step (and any rise), along, then down again (and any fall).
+  // A step is only a step if what it lands on is no higher than `step` above where the feet
+  // were: otherwise the piece is walked again without stepping.
+  bool Piece(const Vec3& side, float vertical, float step, float halfHeight) {
+    const Vec3 start = position;
+    const uint32_t startFlags = flags;
+    const float feet = start.y - halfHeight;
+    for (const float stepUp : {step, 0.0f}) {
+      position = start;
+      flags = startFlags;
+      const float rise = std::max(vertical, 0.0f);
+      Up(rise + stepUp, rise);
+      const float moved = position.y - start.y;
+      const float climbed = std::max(0.0f, moved - std::min(rise, moved));
+      Side(side);
+      Vec3 support(0.0f);
+      const bool grounded = Down(climbed + std::max(-vertical, 0.0f), support);
+      if (stepUp <= 0.0f) return grounded;
+      const bool tooHigh = grounded ? support.y - feet > step + 1e-3f : position.y > start.y + 1e-4f;
+      if (!tooHigh) return grounded;
     }
     return false;
   }
@@ -165,39 +190,23 @@ uint32_t CharacterController::Move(const Vec3& motion) {
   const float piece = std::max(0.05f, std::min(radius * std::max(scale.x, scale.z), step > 0.0f ? step : radius));
   const int pieces = std::clamp(static_cast<int>(std::ceil(horizontalLength / piece)), 1, 64);
 
-  auto run = [&](bool allowStep) {
-    Mover m(scene, *self, *this, reach);
-    m.position = start;
-    const Vec3 side = horizontal / static_cast<float>(pieces);
-    const float vertical = motion.y / static_cast<float>(pieces);
-    bool grounded = false;
-    for (int i = 0; i < pieces; ++i) {
-      const float stepUp = (allowStep && horizontalLength > 0.0f) ? step : 0.0f;
-      const float rise = std::max(vertical, 0.0f);
-      const float before = m.position.y;
-      m.Up(rise + stepUp, rise);
-      const float climbed = std::max(0.0f, m.position.y - before - std::min(rise, m.position.y - before));
-      m.Side(side);
-      grounded = m.Down(climbed + std::max(-vertical, 0.0f));
-    }
-    // Walking down a slope or off a small step: keep to the ground instead of floating off.
-    if (!grounded && wasGrounded && motion.y <= 0.0f && step > 0.0f) grounded = m.Snap(step);
-    m.Depenetrate();
-    return m;
-  };
+  Mover m(scene, *self, *this, reach);
+  m.position = start;
+  const Vec3 side = horizontal / static_cast<float>(pieces);
+  const float vertical = motion.y / static_cast<float>(pieces);
+  const float stepUp = horizontalLength > 0.0f ? step : 0.0f;
+  bool grounded = false;
+  for (int i = 0; i < pieces; ++i) grounded = m.Piece(side, vertical, stepUp, halfHeight);
+  // Walking down a slope or off a small step: keep to the ground instead of floating off.
+  if (!grounded && wasGrounded && motion.y <= 0.0f && step > 0.0f) m.Snap(step);
+  m.Depenetrate();
 
-  Mover stepped = run(true);
-  // The step took it up onto something it cannot stand on: walk without stepping.
-  const bool undo = step > 0.0f && horizontalLength > 0.0f && stepped.position.y > start.y + 1e-4f &&
-                    !(stepped.flags & CollisionFlags::Below);
-  const Mover result = undo ? run(false) : stepped;
-
-  const Vec3 offsetNow = physics::ToVec3(startPose.getOrigin()) - transform().position();
-  transform().SetPosition(result.position - offsetNow);
+  const Vec3 shapeOffset = start - transform().position();
+  transform().SetPosition(m.position - shapeOffset);
   scene.PrepareMover(*self);
-  flags_ = result.flags;
+  flags_ = m.flags;
   const float dt = time().deltaTime;
-  velocity_ = dt > 0.0f ? (result.position - start) / dt : Vec3(0.0f);
+  velocity_ = dt > 0.0f ? (m.position - start) / dt : Vec3(0.0f);
   return flags_;
 }
 

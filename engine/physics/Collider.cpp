@@ -21,10 +21,15 @@ void Collider::OnDisable() {
   if (state_) state_->scene->RemoveCollider(*this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return state_ ? state_->attached : nullptr; }
+Rigidbody* Collider::attachedRigidbody() const {
+  if (!state_) return nullptr;
+  if (state_->unbound) state_->scene->Settle();
+  return state_ ? state_->attached : nullptr;
+}
 
 Bounds Collider::bounds() const {
   if (!state_) return Bounds{transform().position(), Vec3(0.0f)};
+  if (state_->unbound) state_->scene->Settle();
   return state_->scene->BoundsOf(*state_);
 }
 

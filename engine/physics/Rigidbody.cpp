@@ -15,8 +15,10 @@ using physics::ToVec3;
 
 namespace {
 
-// The body when it is simulated and dynamic; forces only act on those.
+// The body when it is simulated and dynamic; forces only act on those. A body enabled this
+// frame joins the simulation here if nothing made it join yet.
 btRigidBody* Dynamic(const physics::BodyState* s) {
+  if (s && !s->inWorld) s->scene->Settle();
   return s && s->inWorld && s->motion == physics::Motion::Dynamic ? s->body.get() : nullptr;
 }
 

@@ -131,7 +131,20 @@ void BulletScene::AddCollider(Collider& c) {
   s.built = BuildShape(s.appliedShape, s.appliedScale, s.isController);
   s.built.shape->setUserPointer(&s);
   s.appliedLayer = c.gameObject().layer;
-  Resolve(s);
+  pending_.push_back(&s);
+}
+
+void BulletScene::Settle() {
+  if (!pending_.empty()) {
+    std::vector<ColliderState*> waiting;
+    waiting.swap(pending_);
+    for (ColliderState* s : waiting) {
+      if (!s->unbound) continue;
+      ShapeChanged(*s);
+      s->appliedLayer = LayerOf(*s);
+      Resolve(*s);
+    }
+  }
   RebuildDirtyBodies();
 }
 
@@ -155,7 +168,7 @@ void BulletScene::RemoveCollider(Collider& c, bool notify) {
       b->riders.erase(std::remove(b->riders.begin(), b->riders.end(), &s), b->riders.end());
     }
   }
-  unbound_.erase(std::remove(unbound_.begin(), unbound_.end(), &s), unbound_.end());
+  pending_.erase(std::remove(pending_.begin(), pending_.end(), &s), pending_.end());
   // Keep the list dense; the last collider takes the free place.
   ColliderState* last = colliders_.back();
   colliders_[s.index] = last;
@@ -181,6 +194,10 @@ void BulletScene::DetachFromBody(ColliderState& s) {
   BodyState& b = *s.body;
   b.solids.erase(std::remove(b.solids.begin(), b.solids.end(), &s), b.solids.end());
   s.body = nullptr;
+  MarkDirty(b);
+}
+
+void BulletScene::MarkDirty(BodyState& b) {
   if (!b.dirty) {
     b.dirty = true;
     dirtyBodies_.push_back(&b);
@@ -220,14 +237,7 @@ void BulletScene::Resolve(ColliderState& s) {
     if (!s.body) {
       body->solids.push_back(&s);
       s.body = body;
-      if (!body->dirty) {
-        body->dirty = true;
-        dirtyBodies_.push_back(body);
-      }
-      if (body->inWorld) {
-        dynamics_->removeRigidBody(body->body.get());
-        body->inWorld = false;
-      }
+      MarkDirty(*body);
     }
   } else {
     EnsureOwnObject(s);
@@ -316,15 +326,14 @@ void BulletScene::AddBody(Rigidbody& r) {
   b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
   b.body->setSleepingThresholds(kSleepLinear, kSleepAngular);
   b.motion = r.isKinematic ? Motion::Kinematic : Motion::Dynamic;
-  b.dirty = true;
-  dirtyBodies_.push_back(&b);
-  // Colliders on this object and below that were static, or part of a body further up, join it.
-  for (Collider* c : r.gameObject().GetComponentsInChildren<Collider>()) {
-    if (ColliderState* s = Internals::State(*c)) Resolve(*s);
-  }
-  RebuildDirtyBodies();
   b.body->setLinearVelocity(ToBt(Internals::StoredVelocity(r)));
   b.body->setAngularVelocity(ToBt(Internals::StoredAngularVelocity(r)));
+  MarkDirty(b);
+  // Colliders on this object and below that were static, or part of a body further up, join it.
+  for (Collider* c : r.gameObject().GetComponentsInChildren<Collider>()) {
+    ColliderState* s = Internals::State(*c);
+    if (s && !s->unbound) Resolve(*s);  // the unbound ones find it when they settle
+  }
 }
 
 void BulletScene::RemoveBody(Rigidbody& r, bool settle) {
@@ -354,18 +363,16 @@ void BulletScene::RemoveBody(Rigidbody& r, bool settle) {
     s->attached = nullptr;
     if (s->object) dynamics_->removeCollisionObject(s->object.get());
     s->object.reset();
+    if (!s->unbound) pending_.push_back(s);
     s->unbound = true;
-    unbound_.push_back(s);
   }
   slot.reset();
   if (!settle) return;
-  std::vector<ColliderState*> now;
+  // Those about to leave anyway (their object is being deactivated) wait, and usually never
+  // need a place again.
   for (ColliderState* s : members) {
-    if (s->collider->isActiveAndEnabled()) now.push_back(s);
+    if (s->collider->isActiveAndEnabled()) Resolve(*s);
   }
-  for (ColliderState* s : now) Resolve(*s);
-  unbound_.erase(std::remove_if(unbound_.begin(), unbound_.end(), [](ColliderState* s) { return !s->unbound; }),
-                 unbound_.end());
   RebuildDirtyBodies();
 }
 
@@ -499,11 +506,8 @@ bool BulletScene::ShapeChanged(ColliderState& s) {
     s.object->setWorldTransform(ShapePose(s));
     RefreshPairs(s.object.get());
   } else {
-    // A body's shape points at this one: take the body out until it is rebuilt.
-    if (s.body && s.body->inWorld) {
-      dynamics_->removeRigidBody(s.body->body.get());
-      s.body->inWorld = false;
-    }
+    // A body's shape points at this one: out with the body until it is rebuilt.
+    if (s.body) MarkDirty(*s.body);
     s.built = std::move(fresh);
   }
   return true;
@@ -524,13 +528,7 @@ void BulletScene::SyncBody(BodyState& b, std::vector<ColliderState*>& toResolve)
       RefreshPairs(ObjectOf(*s));
     }
   }
-  if (rebuild) {
-    if (!b.dirty) {
-      b.dirty = true;
-      dirtyBodies_.push_back(&b);
-    }
-    return;  // settings and pose follow at the rebuild, before the step
-  }
+  if (rebuild) return;  // marked dirty; settings and pose follow at the rebuild, before the step
   const auto& a = b.applied;
   if (a.mass != r.mass || a.drag != r.drag || a.angularDrag != r.angularDrag || a.useGravity != r.useGravity ||
       a.isKinematic != r.isKinematic || a.constraints != r.constraints || a.stepLength != stepLength_) {
@@ -606,10 +604,9 @@ void BulletScene::SyncOwn(ColliderState& s, std::vector<ColliderState*>& toResol
 }
 
 void BulletScene::Sync() {
-  std::vector<ColliderState*> toResolve = unbound_;
-  unbound_.clear();
-  RebuildDirtyBodies();
+  Settle();
   const uint64_t rebuildsBefore = rebuilds_;
+  std::vector<ColliderState*> toResolve;
   for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i], toResolve);
   for (size_t i = 0; i < colliders_.size(); ++i) {
     if (colliders_[i]->object) SyncOwn(*colliders_[i], toResolve);
@@ -626,7 +623,7 @@ void BulletScene::Sync() {
 }
 
 void BulletScene::PrepareMover(ColliderState& s) {
-  RebuildDirtyBodies();
+  Settle();
   if (!s.object) return;
   ShapeChanged(s);
   const Transform& t = s.collider->transform();

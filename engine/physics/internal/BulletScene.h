@@ -47,6 +47,11 @@ class BulletScene {
   // `settle`: decide at once where its colliders go (not while it is being freed).
   void RemoveBody(Rigidbody& r, bool settle = true);
 
+  // Joining is lazy: colliders and bodies enabled since, and colliders whose body left, find
+  // their place (with the fields code set right after adding them) here, before the next step,
+  // query or controller move. Cheap when nothing waits.
+  void Settle();
+
   // ---- the step ----
   // Brings transforms, fields and structure into Bullet.
   void Sync();
@@ -93,8 +98,9 @@ class BulletScene {
   ContactTracker& contacts() { return contacts_; }
 
  private:
-  void RebuildDirtyBodies();
+  void MarkDirty(BodyState& b);
   void Resolve(ColliderState& s);
+  void RebuildDirtyBodies();
   void DetachFromBody(ColliderState& s);
   void EnsureOwnObject(ColliderState& s);
   void ConfigureOwnObject(ColliderState& s);
@@ -119,7 +125,7 @@ class BulletScene {
   std::vector<ColliderState*> colliders_;  // registered, owned by their colliders
   std::vector<BodyState*> bodies_;         // registered, owned by their rigid bodies
   std::vector<BodyState*> dirtyBodies_;
-  std::vector<ColliderState*> unbound_;
+  std::vector<ColliderState*> pending_;  // unbound colliders waiting for Settle
   uint32_t nextSerial_ = 0;
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
   std::array<uint32_t, 32> layerCollides_;

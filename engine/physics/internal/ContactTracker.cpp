@@ -123,7 +123,15 @@ void ContactTracker::Gather(BulletScene& scene) {
     const uint64_t newKey = t < touches_.size() ? touches_[t].key : UINT64_MAX;
     const uint64_t oldKey = oldIndex < pairs_.size() ? pairs_[oldIndex].key : UINT64_MAX;
     if (oldKey < newKey) {
-      endOld(pairs_[oldIndex++]);
+      Pair old = pairs_[oldIndex++];
+      if (!old.trigger && !old.missed) {
+        // Bullet drops a resting compound part's contact for single steps now and then; a
+        // solid contact ends only when it is gone for two steps running.
+        old.missed = true;
+        merged_.push_back(old);
+      } else {
+        endOld(old);
+      }
       continue;
     }
     size_t runEnd = t;

@@ -5,7 +5,8 @@
 // After each step the touching pairs are read from Bullet's contact manifolds, sorted by the
 // serial numbers of their colliders and merged with the previous step's list: new pairs enter,
 // kept pairs stay, missing pairs exit. Events are only made when some component listens, and
-// are delivered after the whole list is built.
+// are delivered after the whole list is built. A solid pair exits one step after it was last
+// seen touching (see Gather).
 
 #include <cstdint>
 #include <vector>
@@ -49,6 +50,7 @@ class ContactTracker {
     ColliderState* b = nullptr;
     bool trigger = false;
     bool entered = false;  // its enter was delivered, or nobody listened
+    bool missed = false;   // solid pair not seen in the last step (see Gather)
   };
   // One manifold's (or one compound contact point's) share of a pair.
   struct Touch {

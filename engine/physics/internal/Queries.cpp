@@ -115,7 +115,7 @@ Vec3 FacingRay(Vec3 normal, const Vec3& direction) {
 
 std::optional<RaycastHit> BulletScene::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                uint32_t mask, bool hitTriggers, const ColliderState* exclude) {
-  RebuildDirtyBodies();
+  Settle();
   float length = 0;
   Vec3 unit;
   const auto hits =
@@ -131,7 +131,7 @@ std::optional<RaycastHit> BulletScene::Raycast(const Vec3& origin, const Vec3& d
 
 std::vector<RaycastHit> BulletScene::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                 uint32_t mask, bool hitTriggers) {
-  RebuildDirtyBodies();
+  Settle();
   float length = 0;
   Vec3 unit;
   auto hits = CastRay(*dynamics_, origin, direction, maxDistance, {mask, hitTriggers}, true, length, unit);
@@ -178,7 +178,7 @@ class OverlapCollector : public btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 std::vector<Collider*> BulletScene::OverlapSphere(const Vec3& center, float radius, uint32_t mask, bool hitTriggers) {
-  RebuildDirtyBodies();
+  Settle();
   if (!(radius >= 0.0f)) return {};
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;

@@ -58,7 +58,7 @@ struct ColliderState : Participant {
   BodyState* body = nullptr;       // set when it is a solid part of `attached`
   std::unique_ptr<btCollisionObject> object;  // its own object otherwise
   Transform* resolvedParent = nullptr;        // parent when attachment was decided
-  bool unbound = false;            // its body left; attachment to be decided again
+  bool unbound = true;             // attachment to be decided (new, or its body left)
 
   Vec3 syncedPosition{0.0f};  // transform pose when last pushed to Bullet
   Quat syncedRotation{math::kIdentity};

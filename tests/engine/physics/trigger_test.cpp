@@ -34,4 +34,69 @@ TEST(Trigger, DestroyingTheSphereInsideRaisesExit) {
   EXPECT_EQ(zoneLog.log, (std::vector<std::string>{"Enter:Ball", "Exit:Ball"}));
 }
 
+TEST(Trigger, DeactivatingOrDisablingTheTriggerWhileOccupiedRaisesExitOnBothSides) {
+  struct Case {
+    const char* how;
+    void (*act)(GameObject& zone);
+  };
+  const Case cases[] = {
+      {"trigger disabled", [](GameObject& z) { z.GetComponent<Collider>()->SetEnabled(false); }},
+      {"trigger deactivated", [](GameObject& z) { z.SetActive(false); }},
+  };
+  for (const Case& c : cases) {
+    PhysicsScene s;
+    GameObject& zone = s.Trigger("Zone", {0, 0, 0}, Vec3(4.0f));
+    GameObject& ball = s.Sphere("Ball", {0, 0, 0}, true, 0.25f);
+    ball.GetComponent<Rigidbody>()->useGravity = false;
+    auto& ballLog = ball.AddComponent<ContactRecorder>();
+    s.Steps(3);
+    c.act(zone);
+    EXPECT_EQ(ballLog.log, (std::vector<std::string>{"Enter:Zone", "Exit:Zone"})) << c.how;
+    s.Steps(3);
+    EXPECT_EQ(ballLog.log.size(), 2u) << c.how << ": no more callbacks";
+  }
+}
+
+TEST(Trigger, NeedsARigidBodyOrControllerOnOneSide) {
+  PhysicsScene s;
+  GameObject& zone = s.Trigger("Zone", {0, 0, 0}, Vec3(4.0f));
+  auto& log = zone.AddComponent<ContactRecorder>();
+  s.Box("Rock", {0, 0, 0}, false);  // static: no report
+  GameObject& lift = s.Box("Lift", {0, 1, 0}, true);
+  lift.GetComponent<Rigidbody>()->isKinematic = true;
+  s.Steps(5);
+  EXPECT_EQ(log.log, (std::vector<std::string>{"Enter:Lift"}));
+}
+
+TEST(Trigger, ATriggerOnABodysChildMovesWithItAndReportsToTheBodysObject) {
+  PhysicsScene s;
+  GameObject& hero = s.world.CreateObject("Hero");
+  Rigidbody& rb = hero.AddComponent<Rigidbody>();
+  rb.useGravity = false;
+  rb.SetVelocity({4, 0, 0});
+  auto& heroLog = hero.AddComponent<ContactRecorder>();
+  GameObject& sensor = s.world.CreateObject("Sensor", &hero.transform());
+  auto& sphere = sensor.AddComponent<SphereCollider>();
+  sphere.isTrigger = true;
+  GameObject& water = s.Trigger("Water", {5, 0, 0}, Vec3(2.0f));
+  auto& waterLog = water.AddComponent<ContactRecorder>();
+  s.Steps(50);  // 4 m in 1 s: reaches the water at x = 4 - 0.5
+  EXPECT_EQ(sphere.attachedRigidbody(), &rb);
+  EXPECT_EQ(waterLog.log, (std::vector<std::string>{"Enter:Sensor"}));
+  EXPECT_EQ(heroLog.log, (std::vector<std::string>{"Enter:Water"})) << "the body's object hears its child's trigger";
+}
+
+TEST(Trigger, StayIsReportedEachStepWhileInside) {
+  PhysicsScene s;
+  GameObject& zone = s.Trigger("Zone", {0, 0, 0}, Vec3(4.0f));
+  struct Counter : Component {
+    int stays = 0;
+    void OnTriggerStay(Collider&) override { ++stays; }
+  };
+  auto& counter = zone.AddComponent<Counter>();
+  s.Sphere("Ball", {0, 0, 0}, true, 0.25f).GetComponent<Rigidbody>()->useGravity = false;
+  s.Steps(10);
+  EXPECT_EQ(counter.stays, 9) << "the first step of contact is the enter";
+}
+
 }  // namespace

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/CapsuleCollider.h"
+
+using namespace eng;
+using namespace eng::test;
+
+namespace {
+
+TEST(Raycast, ReportsTheNearestHitWithPointNormalAndDistance) {
+  PhysicsScene s;
+  GameObject& near = s.Box("Near", {0, 0, 5}, false);
+  s.Box("Far", {0, 0, 10}, false);
+  const auto hit = s.physics.Raycast({0, 0, 0}, {0, 0, 2}, 100.0f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, near.GetComponent<Collider>());
+  EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+  EXPECT_NEAR(hit->point.z, 4.5f, 1e-3f);
+  EXPECT_NEAR(hit->normal.z, -1.0f, 1e-4f) << "facing the ray";
+  EXPECT_EQ(hit->transform, &near.transform());
+  EXPECT_FALSE(s.physics.Raycast({0, 0, 0}, {0, 0, 1}, 4.0f)) << "out of reach";
+  EXPECT_FALSE(s.physics.Raycast({0, 0, 0}, {0, 0, -1})) << "behind the origin";
+}
+
+TEST(Raycast, ALayerMaskSkipsTheMaskedCollider) {
+  PhysicsScene s;
+  GameObject& shield = s.Box("Shield", {0, 0, 5}, false);
+  shield.layer = 9;
+  GameObject& target = s.Box("Target", {0, 0, 10}, false);
+  const uint32_t allButShield = kAllLayers & ~LayerMask::Bit(9);
+  const auto hit = s.physics.Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, allButShield);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, target.GetComponent<Collider>());
+
+  // The reserved layer: ignored by the default mask, hit when asked for.
+  shield.layer = layers::kIgnoreRaycast;
+  EXPECT_EQ(s.physics.Raycast({0, 0, 0}, {0, 0, 1})->collider, target.GetComponent<Collider>());
+  EXPECT_EQ(s.physics.Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, kAllLayers)->collider, shield.GetComponent<Collider>());
+}
+
+TEST(Raycast, TriggersAreHitOnlyWhenTheQueryAllows) {
+  PhysicsScene s;
+  GameObject& zone = s.Trigger("Zone", {0, 0, 5}, Vec3(1.0f));
+  GameObject& wall = s.Box("Wall", {0, 0, 10}, false);
+  const Vec3 o(0.0f), fwd(0, 0, 1);
+  EXPECT_EQ(s.physics.Raycast(o, fwd, 100, kAllLayers, QueryTriggerInteraction::Collide)->collider,
+            zone.GetComponent<Collider>());
+  EXPECT_EQ(s.physics.Raycast(o, fwd, 100, kAllLayers, QueryTriggerInteraction::Ignore)->collider,
+            wall.GetComponent<Collider>());
+  s.physics.queriesHitTriggers = false;
+  EXPECT_EQ(s.physics.Raycast(o, fwd)->collider, wall.GetComponent<Collider>());
+}
+
+TEST(Raycast, ARayStartingInsideAColliderDoesNotHitIt) {
+  PhysicsScene s;
+  s.Sphere("Around", {0, 0, 0}, false, 1.0f);
+  GameObject& wall = s.Box("Wall", {0, 0, 10}, false);
+  const auto hit = s.physics.Raycast({0, 0, 0}, {0, 0, 1});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, wall.GetComponent<Collider>());
+}
+
+TEST(Raycast, AHitOnAChildColliderNamesItAndItsBody) {
+  PhysicsScene s;
+  GameObject& hero = s.world.CreateObject("Hero");
+  hero.AddComponent<CapsuleCollider>();
+  Rigidbody& body = hero.AddComponent<Rigidbody>();
+  body.useGravity = false;
+  GameObject& gun = s.world.CreateObject("Gun", &hero.transform());
+  gun.transform().SetLocalPosition({0, 0, -2});
+  gun.AddComponent<BoxCollider>();
+  const auto hit = s.physics.Raycast({0, 0, -10}, {0, 0, 1});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, gun.GetComponent<Collider>()) << "the gun is in front of the hero";
+  EXPECT_EQ(hit->rigidbody, &body);
+  EXPECT_EQ(&hit->collider->transform(), &gun.transform());
+  EXPECT_NEAR(hit->distance, 7.5f, 1e-3f);
+}
+
+TEST(Raycast, RaycastAllReturnsEveryColliderOnceNearestFirst) {
+  PhysicsScene s;
+  s.Box("C", {0, 0, 9}, false);
+  s.Box("A", {0, 0, 3}, false);
+  s.Box("B", {0, 0, 6}, false);
+  const auto hits = s.physics.RaycastAll({0, 0, 0}, {0, 0, 1});
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].collider->gameObject().name, "A");
+  EXPECT_EQ(hits[1].collider->gameObject().name, "B");
+  EXPECT_EQ(hits[2].collider->gameObject().name, "C");
+}
+
+std::vector<std::string> Names(const std::vector<Collider*>& cs) {
+  std::vector<std::string> out;
+  for (const Collider* c : cs) out.push_back(c->gameObject().name);
+  return out;
+}
+
+TEST(OverlapSphere, SeesATriggerOnlyWhenAsked) {
+  PhysicsScene s;
+  s.Trigger("Zone", {1, 0, 0}, Vec3(1.0f));
+  s.Sphere("Ball", {-1, 0, 0}, true);
+  s.Box("Far", {10, 0, 0}, false);
+  using Q = QueryTriggerInteraction;
+  EXPECT_EQ(Names(s.physics.OverlapSphere({0, 0, 0}, 1.0f, kAllLayers, Q::Collide)),
+            (std::vector<std::string>{"Zone", "Ball"}));
+  EXPECT_EQ(Names(s.physics.OverlapSphere({0, 0, 0}, 1.0f, kAllLayers, Q::Ignore)), (std::vector<std::string>{"Ball"}));
+}
+
+TEST(OverlapSphere, CountsCollidersThatTouchOrLieInsideAndHonoursTheMask) {
+  PhysicsScene s;
+  s.Box("Big", {0, 0, 0}, false, Vec3(10.0f));  // the sphere is inside it
+  s.Sphere("Edge", {2.9f, 0, 0}, false, 1.0f);   // centres 1.9 apart: 0.1 of overlap
+  s.Sphere("Apart", {3.1f, 0, 0}, false, 1.0f);  // 0.1 of air
+  GameObject& masked = s.Sphere("Masked", {0, 1, 0}, false, 0.5f);
+  masked.layer = 12;
+  EXPECT_EQ(Names(s.physics.OverlapSphere({1, 0, 0}, 1.0f, ~LayerMask::Bit(12))),
+            (std::vector<std::string>{"Big", "Edge"}));
+  EXPECT_TRUE(s.physics.CheckSphere({0, 1, 0}, 0.1f, LayerMask::Bit(12)));
+}
+
+TEST(Bounds, AreTheColliderBoxInWorldSpace) {
+  PhysicsScene s;
+  GameObject& box = s.Box("Box", {1, 2, 3}, false, {2, 4, 6});
+  box.transform().SetLocalScale(Vec3(0.5f));
+  box.GetComponent<BoxCollider>()->center = {0, 2, 0};
+  s.physics.SyncTransforms();
+  const Bounds b = box.GetComponent<Collider>()->bounds();
+  EXPECT_NEAR(b.center.y, 3.0f, 1e-4f) << "centre offset scaled with the object";
+  EXPECT_NEAR(b.min().x, 0.5f, 1e-4f);
+  EXPECT_NEAR(b.max().z, 4.5f, 1e-4f);
+  box.transform().SetEulerAngles({0, 90, 0});
+  const Bounds turned = box.GetComponent<Collider>()->bounds();
+  EXPECT_NEAR(turned.extents.x, 1.5f, 1e-4f) << "the box's z side now lies along x";
+}
+
+}  // namespace
