@@ -30,7 +30,7 @@ void RegisterContent(eng::World& world) {
   scenes.Add(NameOf(game::Scenes::MainMenu), menus::BuildMainMenu);
   scenes.AddInParts(NameOf(game::Scenes::LevelSelection), menus::BuildLevelSelection);
   scenes.AddInParts(NameOf(game::Scenes::PlayerSelection), menus::BuildPlayerSelection);
-  scenes.Add(NameOf(game::Scenes::GamePlay), gameplay::BuildGamePlayScene);
+  scenes.AddInParts(NameOf(game::Scenes::GamePlay), gameplay::BuildGamePlayScene);
 }
 
 }  // namespace content

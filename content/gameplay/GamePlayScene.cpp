@@ -120,13 +120,15 @@ void RegisterGamePlayAssets(eng::World& world) {
   });
 }
 
-void BuildGamePlayScene(eng::Scene& scene) {
+eng::SceneBuild BuildGamePlayScene(eng::Scene& scene) {
   BuildEnvironment(scene);
   game::SFX_Objects sfx;
   BuildSound(scene, sfx);
+  co_yield 0.25f;
 
   eng::GameObject& levels = scene.CreateObject("Levels");
   std::vector<game::Level_Data> records = BuildLevels(scene, levels);
+  co_yield 0.7f;
 
   game::NimboDemo& demo = scene.CreateObject("NimboDemo").AddComponent<game::NimboDemo>();
   eng::GameObject& holder = scene.CreateObject("GameController");
