@@ -6,6 +6,7 @@
 #include "engine/desktop/ImGuiLayer.h"
 #include "engine/desktop/ImageFill.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -20,13 +21,11 @@ namespace {
 const Color kHighlighted{0.96f, 0.96f, 0.96f, 1};
 const Color kPressed{0.78f, 0.78f, 0.78f, 1};
 
-// Screen-space root canvases, in drawing order.
-std::vector<const Canvas*> CanvasesToDraw(World& world) {
+// Root canvases of one render mode, in drawing order.
+std::vector<const Canvas*> CanvasesToDraw(World& world, Canvas::RenderMode mode) {
   std::vector<const Canvas*> canvases;
   for (const Canvas* c : world.FindObjectsOfType<Canvas>()) {
-    if (c->isActiveAndEnabled() && c->isRootCanvas() && c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay) {
-      canvases.push_back(c);
-    }
+    if (c->isActiveAndEnabled() && c->isRootCanvas() && c->renderMode == mode) canvases.push_back(c);
   }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -56,7 +55,25 @@ void UiPainter::Draw(World& world, ImDrawList& draw, float pointsPerPixel) {
   screenHeight_ = static_cast<float>(world.app().screenHeight);
   pointsPerPixel_ = pointsPerPixel;
   ComputeControlTints(world);
-  for (const Canvas* canvas : CanvasesToDraw(world)) DrawTree(canvas->gameObject(), draw);
+  DrawWorldCanvases(world, draw);
+  for (const Canvas* canvas : CanvasesToDraw(world, Canvas::RenderMode::ScreenSpaceOverlay)) {
+    DrawTree(canvas->gameObject(), RectTransform::FrameOf(canvas->gameObject()), draw);
+  }
+}
+
+void UiPainter::DrawWorldCanvases(World& world, ImDrawList& draw) {
+  const Camera* camera = Camera::main(world);
+  if (!camera) return;
+  std::vector<std::pair<float, const Canvas*>> placed;
+  for (const Canvas* canvas : CanvasesToDraw(world, Canvas::RenderMode::WorldSpace)) {
+    placed.emplace_back(glm::distance(canvas->transform().position(), camera->transform().position()), canvas);
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [distance, canvas] : placed) {
+    if (const std::optional<ScreenFrame> frame = WorldCanvasFrame(*canvas, *camera)) {
+      DrawTree(canvas->gameObject(), *frame, draw);
+    }
+  }
 }
 
 void UiPainter::ComputeControlTints(World& world) {
@@ -80,20 +97,22 @@ Color UiPainter::ColorOf(const Graphic& graphic) const {
   return it == tints_.end() ? c : c * it->second;
 }
 
-void UiPainter::DrawTree(const GameObject& object, ImDrawList& draw) {
+void UiPainter::DrawTree(const GameObject& object, const ScreenFrame& frame, ImDrawList& draw) {
   if (!object.activeInHierarchy()) return;
   for (const Graphic* graphic : object.GetComponents<Graphic>()) {
     if (!graphic->isVisible()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, draw);
-    else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) DrawRawImage(*raw, draw);
-    else if (const auto* text = dynamic_cast<const Text*>(graphic)) DrawText(*text, draw);
+    if (const auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, frame, draw);
+    else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) DrawRawImage(*raw, frame, draw);
+    else if (const auto* text = dynamic_cast<const Text*>(graphic)) DrawText(*text, frame, draw);
   }
-  for (const Transform* child : object.transform().children()) DrawTree(child->gameObject(), draw);
+  for (const Transform* child : object.transform().children()) {
+    DrawTree(child->gameObject(), ChildFrame(frame, child->gameObject()), draw);
+  }
 }
 
-void UiPainter::DrawImage(const Image& image, ImDrawList& draw) {
+void UiPainter::DrawImage(const Image& image, const ScreenFrame& frame, ImDrawList& draw) {
   ImVec2 min, max;
-  ToDisplay(image.screenRect(), min, max);
+  ToDisplay(frame.rect, min, max);
   const ImU32 color = ToImColor(ColorOf(image));
   const GpuTexture texture = SpriteTexture(image.sprite, textures_);
   UvRect uv;
@@ -117,28 +136,25 @@ void UiPainter::DrawImage(const Image& image, ImDrawList& draw) {
       DrawUnitPolygon(draw, min, max, FilledShape(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount()),
                       texture, uv, color);
       break;
-    case Image::Type::Sliced: {
-      const RectTransform::ScreenFrame frame = RectTransform::FrameOf(image.gameObject());
+    case Image::Type::Sliced:
       DrawSliced(draw, min, max, texture, uv, 16.0f * frame.pixelsPerUnit.y * pointsPerPixel_, color);
       break;
-    }
     default:
       DrawQuad(draw, min, max, texture, uv, color);
       break;
   }
 }
 
-void UiPainter::DrawRawImage(const RawImage& image, ImDrawList& draw) {
+void UiPainter::DrawRawImage(const RawImage& image, const ScreenFrame& frame, ImDrawList& draw) {
   ImVec2 min, max;
-  ToDisplay(image.screenRect(), min, max);
+  ToDisplay(frame.rect, min, max);
   const GpuTexture texture = image.texture ? textures_.Get(image.texture) : textures_.Get(image.textureName);
   const Rect& r = image.uvRect;
   DrawQuad(draw, min, max, texture, UvFromBottomUpFractions(r.x, r.y, r.width, r.height, texture), ToImColor(ColorOf(image)));
 }
 
-void UiPainter::DrawText(const Text& text, ImDrawList& draw) {
+void UiPainter::DrawText(const Text& text, const ScreenFrame& frame, ImDrawList& draw) {
   ImVec2 min, max;
-  const RectTransform::ScreenFrame frame = RectTransform::FrameOf(text.gameObject());
   ToDisplay(frame.rect, min, max);
   TextStyle style;
   style.size = static_cast<float>(text.fontSize) * frame.pixelsPerUnit.y * pointsPerPixel_;

@@ -4,11 +4,13 @@
 // images with their sprites and fills, raw images, texts, and buttons tinted by their state
 // (hovered, pressed, not interactable) as players expect of a control.
 //
-// World-space canvases (bars over enemies) are not drawn yet.
+// World-space canvases (bars over enemies) are drawn first, under the screen's UI, far ones
+// first, facing the screen where the main camera sees them.
 
 #include <unordered_map>
 
 #include "engine/desktop/UiDrawing.h"
+#include "engine/desktop/UiLayout.h"
 
 namespace eng {
 class World;
@@ -33,10 +35,11 @@ class UiPainter {
   void Draw(World& world, ImDrawList& draw, float pointsPerPixel);
 
  private:
-  void DrawTree(const GameObject& object, ImDrawList& draw);
-  void DrawImage(const Image& image, ImDrawList& draw);
-  void DrawRawImage(const RawImage& image, ImDrawList& draw);
-  void DrawText(const Text& text, ImDrawList& draw);
+  void DrawWorldCanvases(World& world, ImDrawList& draw);
+  void DrawTree(const GameObject& object, const ScreenFrame& frame, ImDrawList& draw);
+  void DrawImage(const Image& image, const ScreenFrame& frame, ImDrawList& draw);
+  void DrawRawImage(const RawImage& image, const ScreenFrame& frame, ImDrawList& draw);
+  void DrawText(const Text& text, const ScreenFrame& frame, ImDrawList& draw);
   void ComputeControlTints(World& world);
   Color ColorOf(const Graphic& graphic) const;
   // A screen rectangle (pixels, bottom-left origin) in display points, top-left origin.
