@@ -34,6 +34,12 @@ desktop::FogMode FogModeOf(eng::FogMode mode) {
 void AddSettings(const RenderSettings& s, RenderList& list) {
   list.fog = {s.fog, FogModeOf(s.fogMode), Rgb(s.fogColor), s.fogStartDistance, s.fogEndDistance, s.fogDensity};
   list.sky = {Rgb(s.skyColor), Rgb(s.horizonColor), Rgb(s.groundColor)};
+  if (s.fog) {
+    // Beyond the far plane the ground ends; in fog it would have faded into the fog colour, so
+    // the sky below the horizon takes that colour and the cut does not show.
+    list.sky.ground = Rgb(s.fogColor);
+    list.sky.horizon = glm::mix(list.sky.horizon, Rgb(s.fogColor), 0.5f);
+  }
   list.lighting.ambient = Rgb(s.ambientLight) * s.ambientIntensity;
 }
 
