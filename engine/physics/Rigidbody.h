@@ -31,6 +31,11 @@ struct Internals;
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
+// Discrete: contacts are looked for at each step's poses, so a small fast body can pass through
+// a thin wall. Continuous: the body's motion during the step is swept and stopped at the first
+// obstacle (costs more; meant for projectiles).
+enum class CollisionDetectionMode { Discrete, Continuous };
+
 // Axes the simulation may not move or turn the body along (world axes). Bit values as engines use.
 namespace RigidbodyConstraints {
 inline constexpr uint32_t None = 0;
@@ -57,6 +62,7 @@ class Rigidbody : public Component {
   bool isKinematic = false;       // moved only by code (MovePosition, transform); pushes dynamic bodies
   uint32_t constraints = RigidbodyConstraints::None;
   float maxAngularVelocity = 7.0f;  // radians per second; faster spins are clamped
+  CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
 
   // ---- state ----
   Vec3 velocity() const;         // metres per second, world space

@@ -176,8 +176,7 @@ void BulletScene::RemoveCollider(Collider& c, bool notify) {
   colliders_.pop_back();
   RebuildDirtyBodies();
   slot.reset();
-  if (!notify) return;
-  for (const auto& exit : exits) ContactTracker::DeliverExit(exit);
+  if (notify) contacts_.Exits(std::move(exits));
 }
 
 Rigidbody* BulletScene::FindBody(Collider& c) const {
@@ -459,6 +458,18 @@ void BulletScene::ApplyBodySettings(BodyState& b) {
                                      RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ));
   body.setAngularFactor(FreezeFactors(r.constraints, RigidbodyConstraints::FreezeRotationX,
                                       RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ));
+  const bool continuous = r.collisionDetectionMode == CollisionDetectionMode::Continuous;
+  if (continuous && !kinematic) {
+    // Sweep a sphere well inside the body whenever it moves more than half its size in a step.
+    btVector3 lo, hi;
+    body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 size = hi - lo;
+    const float smallest = std::max(1e-3f, std::min({size.x(), size.y(), size.z()}));
+    body.setCcdMotionThreshold(smallest * 0.5f);
+    body.setCcdSweptSphereRadius(smallest * 0.4f);
+  } else {
+    body.setCcdMotionThreshold(0.0f);
+  }
   if (r.useGravity) body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
   else body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
 
@@ -471,6 +482,7 @@ void BulletScene::ApplyBodySettings(BodyState& b) {
   b.applied.useGravity = r.useGravity;
   b.applied.isKinematic = r.isKinematic;
   b.applied.constraints = r.constraints;
+  b.applied.continuous = continuous;
   b.applied.maxAngularVelocity = r.maxAngularVelocity;
   b.applied.stepLength = stepLength_;
 
@@ -531,7 +543,8 @@ void BulletScene::SyncBody(BodyState& b, std::vector<ColliderState*>& toResolve)
   if (rebuild) return;  // marked dirty; settings and pose follow at the rebuild, before the step
   const auto& a = b.applied;
   if (a.mass != r.mass || a.drag != r.drag || a.angularDrag != r.angularDrag || a.useGravity != r.useGravity ||
-      a.isKinematic != r.isKinematic || a.constraints != r.constraints || a.stepLength != stepLength_) {
+      a.isKinematic != r.isKinematic || a.constraints != r.constraints || a.stepLength != stepLength_ ||
+      a.continuous != (r.collisionDetectionMode == CollisionDetectionMode::Continuous)) {
     ApplyBodySettings(b);
   }
 

@@ -215,7 +215,9 @@ void ContactTracker::Dispatch(BulletScene&) {
   events.swap(events_);
   std::vector<ContactPoint> points;
   points.swap(points_);
+  dispatching_ = true;
   for (const Event& e : events) {
+    FlushDeferredExits();
     Collider* a = e.a.get();
     Collider* b = e.b.get();
     if (!a || !b) continue;
@@ -229,6 +231,24 @@ void ContactTracker::Dispatch(BulletScene&) {
     Deliver(e.kind, *a, *b, p, e.pointCount, false, e.velocityOfBRelativeToA);
     if (!e.b.get() || !e.a.get()) continue;
     Deliver(e.kind, *b, *a, p, e.pointCount, true, -e.velocityOfBRelativeToA);
+  }
+  FlushDeferredExits();
+  dispatching_ = false;
+}
+
+void ContactTracker::Exits(std::vector<Exit> exits) {
+  if (dispatching_) {
+    deferredExits_.insert(deferredExits_.end(), exits.begin(), exits.end());
+    return;
+  }
+  for (const Exit& exit : exits) DeliverExit(exit);
+}
+
+void ContactTracker::FlushDeferredExits() {
+  while (!deferredExits_.empty()) {
+    std::vector<Exit> exits;
+    exits.swap(deferredExits_);
+    for (const Exit& exit : exits) DeliverExit(exit);
   }
 }
 

@@ -39,7 +39,9 @@ class ContactTracker {
     Ref<Collider> a, b;
   };
   std::vector<Exit> Forget(ColliderState& leaving);
-  static void DeliverExit(const Exit& exit);
+  // Delivers such exits now, or, while an event is being delivered, right after it has reached
+  // both sides (so that the other side of a contact hears its enter before any exit).
+  void Exits(std::vector<Exit> exits);
 
   int pairCount() const { return static_cast<int>(pairs_.size()); }
 
@@ -76,6 +78,8 @@ class ContactTracker {
   void Queue(Kind kind, const Pair& pair, size_t touchBegin, size_t touchEnd, BulletScene& scene);
   void CopyPoints(size_t touchBegin, size_t touchEnd, Event& event);
   static bool Listens(const ColliderState& s, Callback c);
+  void FlushDeferredExits();
+  static void DeliverExit(const Exit& exit);
   static void Deliver(Kind kind, Collider& self, Collider& other, const ContactPoint* points, uint32_t count,
                       bool flip, const Vec3& relativeVelocity);
   Pair* Find(uint64_t key);
@@ -84,6 +88,8 @@ class ContactTracker {
   std::vector<Pair> merged_;   // scratch
   std::vector<Touch> touches_; // scratch
   std::vector<Event> events_;
+  bool dispatching_ = false;
+  std::vector<Exit> deferredExits_;
   std::vector<ContactPoint> points_;
 };
 

@@ -44,6 +44,35 @@ TEST(Collision, AnIgnoredPairPassesThrough) {
   EXPECT_TRUE(log.log.empty());
 }
 
+TEST(Collision, IgnoringIsPerColliderOnABodyMadeOfSeveral) {
+  // A shot fired by a vehicle of two parts: ignoring one part still lets it hit the other.
+  for (const bool ignoreBoth : {false, true}) {
+    PhysicsScene s;
+    GameObject& vehicle = s.world.CreateObject("Vehicle");
+    vehicle.AddComponent<Rigidbody>().isKinematic = true;
+    GameObject& hull = s.world.CreateObject("Hull", &vehicle.transform());
+    auto& hullBox = hull.AddComponent<BoxCollider>();
+    GameObject& turret = s.world.CreateObject("Turret", &vehicle.transform());
+    turret.transform().SetLocalPosition({0, 0, 3});
+    auto& turretBox = turret.AddComponent<BoxCollider>();
+    GameObject& shot = s.Sphere("Shot", {0, 0, -2}, true, 0.1f);
+    Rigidbody& rb = *shot.GetComponent<Rigidbody>();
+    rb.useGravity = false;
+    rb.SetVelocity({0, 0, 5});
+    auto& log = shot.AddComponent<ContactRecorder>();
+    s.physics.IgnoreCollision(*shot.GetComponent<Collider>(), hullBox);
+    if (ignoreBoth) s.physics.IgnoreCollision(*shot.GetComponent<Collider>(), turretBox);
+    s.Steps(100);
+    if (ignoreBoth) {
+      EXPECT_TRUE(log.log.empty());
+      EXPECT_GT(shot.transform().position().z, 5.0f) << "through both parts";
+    } else {
+      EXPECT_EQ(log.log, (std::vector<std::string>{"CollisionEnter:Turret"}));
+      EXPECT_LT(shot.transform().position().z, 2.5f) << "through the hull, stopped by the turret";
+    }
+  }
+}
+
 TEST(Collision, IgnoringAPairWhileItTouchesEndsTheContact) {
   PhysicsScene s;
   GameObject& ground = s.Ground();

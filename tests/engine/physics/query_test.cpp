@@ -55,12 +55,20 @@ TEST(Raycast, TriggersAreHitOnlyWhenTheQueryAllows) {
 }
 
 TEST(Raycast, ARayStartingInsideAColliderDoesNotHitIt) {
-  PhysicsScene s;
-  s.Sphere("Around", {0, 0, 0}, false, 1.0f);
-  GameObject& wall = s.Box("Wall", {0, 0, 10}, false);
-  const auto hit = s.physics.Raycast({0, 0, 0}, {0, 0, 1});
-  ASSERT_TRUE(hit);
-  EXPECT_EQ(hit->collider, wall.GetComponent<Collider>());
+  // As a hovering droid casts down from its own centre.
+  for (const char* shape : {"sphere", "box", "capsule"}) {
+    PhysicsScene s;
+    GameObject& droid = s.world.CreateObject("Droid");
+    if (std::string(shape) == "sphere") droid.AddComponent<SphereCollider>().radius = 1.0f;
+    if (std::string(shape) == "box") droid.AddComponent<BoxCollider>().size = Vec3(2.0f);
+    if (std::string(shape) == "capsule") droid.AddComponent<CapsuleCollider>();
+    droid.AddComponent<Rigidbody>().useGravity = false;
+    GameObject& ground = s.Box("Ground", {0, -3, 0}, false);
+    const auto hit = s.physics.Raycast({0, 0, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit) << shape;
+    EXPECT_EQ(hit->collider, ground.GetComponent<Collider>()) << shape;
+    EXPECT_NEAR(hit->distance, 2.5f, 1e-3f) << shape;
+  }
 }
 
 TEST(Raycast, AHitOnAChildColliderNamesItAndItsBody) {

@@ -86,6 +86,26 @@ TEST(Trigger, ATriggerOnABodysChildMovesWithItAndReportsToTheBodysObject) {
   EXPECT_EQ(heroLog.log, (std::vector<std::string>{"Enter:Water"})) << "the body's object hears its child's trigger";
 }
 
+TEST(Trigger, ThePartnerHearsTheEnterEvenWhenTheFirstSideSwitchesOffAtOnce) {
+  PhysicsScene s;
+  // A shell that goes off on its first contact; it joined first, so it hears first.
+  struct Shell : ContactRecorder {
+    void OnTriggerEnter(Collider& other) override {
+      ContactRecorder::OnTriggerEnter(other);
+      gameObject().GetComponent<Collider>()->SetEnabled(false);
+    }
+  };
+  GameObject& shell = s.Sphere("Shell", {0, 0, 0}, true, 0.2f);
+  shell.GetComponent<Collider>()->isTrigger = true;
+  shell.GetComponent<Rigidbody>()->useGravity = false;
+  auto& shellLog = shell.AddComponent<Shell>();
+  GameObject& tank = s.Trigger("Tank", {0, 0, 0}, Vec3(2.0f));
+  auto& tankLog = tank.AddComponent<ContactRecorder>();
+  s.Steps(3);
+  EXPECT_EQ(tankLog.log, (std::vector<std::string>{"Enter:Shell", "Exit:Shell"}));
+  EXPECT_EQ(shellLog.log, (std::vector<std::string>{"Enter:Tank", "Exit:Tank"}));
+}
+
 TEST(Trigger, StayIsReportedEachStepWhileInside) {
   PhysicsScene s;
   GameObject& zone = s.Trigger("Zone", {0, 0, 0}, Vec3(4.0f));
