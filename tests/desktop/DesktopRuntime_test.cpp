@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -201,6 +202,40 @@ TEST_F(DesktopRuntimeTest, WindowKeysToggleTheOverlayAndClosingQuits) {
   EXPECT_FALSE(runtime_->ProcessEvents());
   EXPECT_TRUE(world_.app().quitRequested);
   EXPECT_EQ(world_.app().exitCode, 0);
+}
+
+// A player's click or tap on the HUD's fire button (bottom right, 120 x 60 units at 20 from the
+// corner: pixels 250..310 across, 140..170 down in the 320x180 window) presses it.
+TEST_F(DesktopRuntimeTest, MouseClicksAndTapsPressButtons) {
+  const testing_desktop::FixtureHud hud = testing_desktop::BuildFixtureHud(world_);
+  int presses = 0;
+  hud.fireButton->GetComponent<Button>()->onClick.AddListener([&] { ++presses; });
+  world_.Step(1.0 / 60);
+
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 280;
+    e.button.y = 155;
+    SDL_PushEvent(&e);
+    runtime_->ProcessEvents();
+    world_.Step(1.0 / 60);
+  }
+  EXPECT_EQ(presses, 1);
+
+  for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.type = type;
+    e.tfinger.fingerId = 5;
+    e.tfinger.x = 280.0f / 320;
+    e.tfinger.y = 155.0f / 180;
+    SDL_PushEvent(&e);
+    runtime_->ProcessEvents();
+    world_.Step(1.0 / 60);
+  }
+  EXPECT_EQ(presses, 2);
 }
 
 // The publisher shell's rewarded video covers the game with its countdown; its close button ends
