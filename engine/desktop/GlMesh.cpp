@@ -34,7 +34,7 @@ void GlMesh::Upload(const MeshData& data) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
                data.indices.data(), GL_STATIC_DRAW);
-  for (GLuint location = 2; location <= 8; ++location) {
+  for (GLuint location = 2; location <= 9; ++location) {
     glEnableVertexAttribArray(location);
     glVertexAttribDivisor(location, 1);
   }
@@ -57,6 +57,8 @@ void GlMesh::DrawInstanced(GLuint instanceBuffer, size_t byteOffset, int count) 
                         reinterpret_cast<void*>(byteOffset + offsetof(MeshInstance, tint)));
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(byteOffset + offsetof(MeshInstance, params)));
+  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(byteOffset + offsetof(MeshInstance, pattern)));
   glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, count);
   glBindVertexArray(0);
 }

@@ -11,12 +11,13 @@
 
 namespace eng::desktop {
 
-// The per-instance attributes, as the mesh shader reads them (locations 2 to 8).
+// The per-instance attributes, as the mesh shader reads them (locations 2 to 9).
 struct MeshInstance {
   Mat4 model{1.0f};
   Vec4 color{1.0f};
   Vec4 tint{0.0f};
   Vec4 params{0.0f};  // x darken, y emission
+  Vec4 pattern{0.0f}; // xy offset, zw scale (0: plain)
 };
 
 class GlMesh {

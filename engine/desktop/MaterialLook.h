@@ -6,6 +6,7 @@
 //   "_BurnLevel"    0..1, darkens towards black: burning debris
 //   "_Emission"     0..1, share of the colour shown unlit (lamps, glowing parts);
 //                   shaders named "Unlit/..." are fully emissive
+//   mainTexture     any name shows a checker that mainTextureOffset moves (tracks that roll)
 // Properties a material lacks leave the look alone (and log nothing: drawing reads every frame).
 
 #include "engine/desktop/RenderList.h"

@@ -12,7 +12,9 @@ namespace {
 bool IsTransparent(const MeshDraw& draw) { return draw.look.color.a < 0.999f; }
 
 MeshInstance ToInstance(const MeshDraw& draw) {
-  return {draw.model, draw.look.color, draw.look.tint, Vec4(draw.look.darken, draw.look.emission, 0, 0)};
+  const SurfaceLook& look = draw.look;
+  const Vec4 pattern = look.patterned ? Vec4(look.patternOffset, look.patternScale) : Vec4(0.0f);
+  return {draw.model, look.color, look.tint, Vec4(look.darken, look.emission, 0, 0), pattern};
 }
 
 }  // namespace

@@ -32,6 +32,11 @@ struct SurfaceLook {
   Vec4 tint{0.0f};          // rgb laid over the lit colour by `tint.a` (0..1): a damage flash
   float darken = 0;         // 0..1: how far the surface is burnt towards black
   float emission = 0;       // 0..1: share of the colour shown unlit (lamps, muzzle flashes)
+  // A material with a main texture shows it as a checker in the mesh's own coordinates (we have
+  // no image files), moved by the texture offset, so scrolling tracks visibly roll.
+  bool patterned = false;
+  Vec2 patternOffset{0.0f};  // in texture widths
+  Vec2 patternScale{1.0f};   // repeats per unit, times four
 };
 
 struct MeshDraw {

@@ -27,7 +27,10 @@ layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aTint;
 layout(location = 8) in vec4 aParams;
+layout(location = 9) in vec4 aPattern;
 uniform mat4 uViewProjection;
+out vec3 vLocal;
+out vec4 vPattern;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -41,6 +44,8 @@ void main() {
   vColor = aColor;
   vTint = aTint;
   vParams = aParams.xy;
+  vLocal = aPosition;
+  vPattern = aPattern;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -51,6 +56,8 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec4 vTint;
 in vec2 vParams;
+in vec3 vLocal;
+in vec4 vPattern;
 uniform vec3 uCameraPosition;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
@@ -74,8 +81,13 @@ void main() {
     float fall = clamp(1.0 - dist / uPointPosition[i].w, 0.0, 1.0);
     light += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 0.0001)), 0.0);
   }
-  vec3 c = vColor.rgb * light + uSunColor * specular;
-  c = mix(c, vColor.rgb, vParams.y);
+  vec3 base = vColor.rgb;
+  if (vPattern.z > 0.0 || vPattern.w > 0.0) {
+    vec2 uv = vec2(vLocal.x + vLocal.y, vLocal.z + vLocal.y) * 4.0 * vPattern.zw + vPattern.xy;
+    base *= mod(floor(uv.x) + floor(uv.y), 2.0) < 1.0 ? 1.0 : 0.72;
+  }
+  vec3 c = base * light + uSunColor * specular;
+  c = mix(c, base, vParams.y);
   c *= 1.0 - 0.95 * clamp(vParams.x, 0.0, 1.0);
   c = mix(c, vTint.rgb, clamp(vTint.a, 0.0, 1.0));
   fragColor = vec4(applyFog(c, distance(uCameraPosition, vWorld)), vColor.a);

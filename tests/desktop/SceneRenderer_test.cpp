@@ -143,6 +143,20 @@ TEST_F(SceneRendererTest, MaterialPropertiesChangeWhatTheSurfaceShows) {
   }
 }
 
+TEST_F(SceneRendererTest, TextureOffsetMovesTheMaterialsPattern) {
+  MeshDraw box = Box(Vec3(0), Vec4(1));
+  box.look.emission = 1;  // unlit: the pattern's two shades show as they are
+  box.look.patterned = true;
+  box.model = glm::translate(Mat4(1.0f), Vec3(0.1f, 0.1f, 0));  // the centre pixel away from a tile edge
+  list_.meshes = {box};
+  const Rgb before = Draw().at(kWidth / 2, kHeight / 2);
+  list_.meshes[0].look.patternOffset = Vec2(1, 0);  // one tile along
+  const Rgb after = Draw().at(kWidth / 2, kHeight / 2);
+  EXPECT_NE(std::max(before.r, after.r), std::min(before.r, after.r)) << before << " " << after;
+  EXPECT_NEAR(std::min(before.r, after.r), 255 * 0.72, 2);
+  EXPECT_EQ(std::max(before.r, after.r), 255);
+}
+
 TEST_F(SceneRendererTest, FogHidesFarObjectsInTheFogColour) {
   list_.fog = {true, FogMode::Linear, Vec3(0.5f, 0.25f, 0.75f), 10, 50, 0};
   list_.meshes.push_back(Box(Vec3(0, 0, 100), Vec4(1), 30));
