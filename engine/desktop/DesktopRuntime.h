@@ -43,6 +43,8 @@ class DesktopRuntime {
   virtual void SetDebugOverlayVisible(bool visible) = 0;
   virtual bool debugOverlayVisible() const = 0;
   virtual std::string DebugOverlayText() const = 0;
+  // The window covers the screen (F11 or DesktopOptions::fullscreen).
+  virtual bool fullscreen() const = 0;
 };
 
 }  // namespace eng

@@ -118,6 +118,12 @@ void SdlDesktopRuntime::UpdateScreenSize() {
 void SdlDesktopRuntime::OnBeginFrame() {
   ProcessEvents();
   world_.app().headless = false;
+  // "Never sleep" keeps the screen saver away while playing; any other value leaves it to the system.
+  if (world_.app().sleepTimeout != appliedSleepTimeout_) {
+    appliedSleepTimeout_ = world_.app().sleepTimeout;
+    if (appliedSleepTimeout_ == -1) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+  }
   devices_->Feed(Input::Of(world_));
 }
 

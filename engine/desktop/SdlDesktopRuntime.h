@@ -36,6 +36,7 @@ class SdlDesktopRuntime final : public DesktopRuntime {
   bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height) override;
   void SetDebugOverlayVisible(bool visible) override { overlay_.SetVisible(visible); }
   bool debugOverlayVisible() const override { return overlay_.visible(); }
+  bool fullscreen() const override { return window_->fullscreen(); }
   std::string DebugOverlayText() const override;
 
   // ---- frame hooks (called by the systems) ----
@@ -76,6 +77,7 @@ class SdlDesktopRuntime final : public DesktopRuntime {
   DeviceInputSystem* input_ = nullptr;
   PresentSystem* present_ = nullptr;
   bool closed_ = false;
+  int appliedSleepTimeout_ = 0;  // Application::sleepTimeout last handed to the system
   bool sceneDrawn_ = false;  // this frame's scene pass ran (AfterLateUpdate)
 };
 

@@ -187,7 +187,7 @@ SDL_Event KeyDown(SDL_Keycode key) {
   return e;
 }
 
-TEST_F(DesktopRuntimeTest, WindowKeysToggleTheOverlayAndClosingQuits) {
+TEST_F(DesktopRuntimeTest, WindowKeysToggleTheOverlayAndFullscreenAndClosingQuits) {
   SDL_Event f3 = KeyDown(SDLK_F3);
   SDL_PushEvent(&f3);
   ASSERT_TRUE(runtime_->ProcessEvents());
@@ -195,6 +195,14 @@ TEST_F(DesktopRuntimeTest, WindowKeysToggleTheOverlayAndClosingQuits) {
   SDL_PushEvent(&f3);
   runtime_->ProcessEvents();
   EXPECT_FALSE(runtime_->debugOverlayVisible());
+
+  SDL_Event f11 = KeyDown(SDLK_F11);
+  SDL_PushEvent(&f11);
+  runtime_->ProcessEvents();
+  EXPECT_TRUE(runtime_->fullscreen());
+  SDL_PushEvent(&f11);
+  runtime_->ProcessEvents();
+  EXPECT_FALSE(runtime_->fullscreen());
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;
