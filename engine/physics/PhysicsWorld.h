@@ -18,8 +18,9 @@
 // collision events need a non-kinematic rigid body on at least one side. Disabling, deactivating
 // or destroying a collider ends its contacts at once with exit callbacks (no contact points).
 //
-// Queries (ray casts, overlaps) see colliders at the poses of the last physics step, plus any
-// collider enabled since; SyncTransforms() brings moved transforms in first when that matters.
+// Queries (ray casts, overlaps) see colliders as they were at the last physics step (poses and
+// fields), plus any collider enabled since; SyncTransforms() brings moved transforms and changed
+// fields in first when that matters.
 // Same scene, same inputs, same build: bit-identical results.
 
 #include <memory>

@@ -87,7 +87,8 @@ btVector3 FreezeFactors(uint32_t constraints, uint32_t xBit, uint32_t yBit, uint
 BulletScene::BulletScene(World& world) : world_(world) {
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  pairs_ = std::make_unique<PairCache>();
+  broadphase_ = std::make_unique<btDbvtBroadphase>(pairs_.get());
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                         config_.get());
@@ -483,7 +484,6 @@ void BulletScene::ApplyBodySettings(BodyState& b) {
   b.applied.isKinematic = r.isKinematic;
   b.applied.constraints = r.constraints;
   b.applied.continuous = continuous;
-  b.applied.maxAngularVelocity = r.maxAngularVelocity;
   b.applied.stepLength = stepLength_;
 
   dynamics_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);

@@ -13,6 +13,7 @@
 #include "engine/physics/Bounds.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/PairCache.h"
 #include "engine/physics/internal/State.h"
 
 namespace eng {
@@ -117,6 +118,7 @@ class BulletScene {
   World& world_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<PairCache> pairs_;  // outlives the broadphase, which uses it
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;

@@ -85,7 +85,7 @@ struct BodyState : Participant {
   bool dirty = false;                         // waiting in BulletScene::dirtyBodies_
 
   struct Applied {
-    float mass = -1, drag = -1, angularDrag = -1, maxAngularVelocity = -1, stepLength = -1;
+    float mass = -1, drag = -1, angularDrag = -1, stepLength = -1;
     bool useGravity = true, isKinematic = false, continuous = false;
     uint32_t constraints = 0;
   } applied;

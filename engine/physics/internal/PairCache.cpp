@@ -1,0 +1,50 @@
+#include "engine/physics/internal/PairCache.h"
+
+#include <algorithm>
+
+namespace eng::physics {
+
+btBroadphasePair* PairCache::addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) {
+  const bool known = findPair(proxy0, proxy1) != nullptr;
+  btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(proxy0, proxy1);
+  if (pair && !known) {
+    partners_[proxy0].push_back(proxy1);
+    partners_[proxy1].push_back(proxy0);
+  }
+  return pair;
+}
+
+void* PairCache::removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1, btDispatcher* dispatcher) {
+  Unlink(proxy0, proxy1);
+  Unlink(proxy1, proxy0);
+  return btHashedOverlappingPairCache::removeOverlappingPair(proxy0, proxy1, dispatcher);
+}
+
+void PairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  auto it = partners_.find(proxy);
+  if (it == partners_.end()) return;
+  const std::vector<btBroadphaseProxy*> others = it->second;
+  for (btBroadphaseProxy* other : others) removeOverlappingPair(proxy, other, dispatcher);
+  partners_.erase(proxy);
+}
+
+void PairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  auto it = partners_.find(proxy);
+  if (it == partners_.end()) return;
+  for (btBroadphaseProxy* other : it->second) {
+    if (btBroadphasePair* pair = findPair(proxy, other)) cleanOverlappingPair(*pair, dispatcher);
+  }
+}
+
+void PairCache::Unlink(btBroadphaseProxy* from, btBroadphaseProxy* to) {
+  auto it = partners_.find(from);
+  if (it == partners_.end()) return;
+  auto& list = it->second;
+  auto at = std::find(list.begin(), list.end(), to);
+  if (at == list.end()) return;
+  *at = list.back();
+  list.pop_back();
+  if (list.empty()) partners_.erase(it);
+}
+
+}  // namespace eng::physics

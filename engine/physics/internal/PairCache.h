@@ -1,0 +1,26 @@
+#pragma once
+// Bullet's hashed pair cache, plus the partners of each proxy. Bullet finds a leaving object's
+// pairs by walking every pair in the world; with thousands of contacts that made each removal
+// (a spent bullet, a scene teardown) cost tens of microseconds. Here it costs its own pairs.
+// Internal to engine/physics.
+
+#include <unordered_map>
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+
+namespace eng::physics {
+
+class PairCache : public btHashedOverlappingPairCache {
+ public:
+  btBroadphasePair* addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) override;
+  void* removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1, btDispatcher* dispatcher) override;
+  void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+
+ private:
+  void Unlink(btBroadphaseProxy* from, btBroadphaseProxy* to);
+  std::unordered_map<btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> partners_;
+};
+
+}  // namespace eng::physics
