@@ -216,18 +216,17 @@ void BulletScene::Resolve(ColliderState& s) {
   const bool solid = body && !c.isTrigger;
 
   if (s.body && s.body != (solid ? body : nullptr)) DetachFromBody(s);
-  if (s.attached && s.attached != rb) {
+  if (s.attached) {
     if (BodyState* old = Internals::State(*s.attached)) {
       old->riders.erase(std::remove(old->riders.begin(), old->riders.end(), &s), old->riders.end());
     }
   }
-  const bool newRider = rb && !solid && s.attached != rb;
   s.attached = rb;
   s.appliedTrigger = c.isTrigger;
   s.resolvedParent = c.transform().parent();
   s.unbound = false;
   s.motion = s.isController ? Motion::Kinematic : (body ? body->motion : Motion::Static);
-  if (newRider) body->riders.push_back(&s);
+  if (body && !solid) body->riders.push_back(&s);
 
   if (solid) {
     if (s.object) {
@@ -299,11 +298,36 @@ btTransform BulletScene::ShapePose(const ColliderState& s) {
 
 int BulletScene::LayerOf(const ColliderState& s) { return s.collider->gameObject().layer & 31; }
 
+namespace {
+
+// Wakes the sleeping dynamic bodies whose boxes overlap a box.
+class WakeInBox : public btBroadphaseAabbCallback {
+ public:
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    const auto* p = static_cast<const Participant*>(object->getUserPointer());
+    if (p && p->kind == Participant::Kind::Body && p->motion == Motion::Dynamic && !object->isActive()) {
+      object->activate(true);
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
 void BulletScene::MoveOwnObject(ColliderState& s, const btTransform& pose) {
   if (!s.object) return;
   s.object->setWorldTransform(pose);
   s.object->setInterpolationWorldTransform(pose);
   dynamics_->updateSingleAabb(s.object.get());
+  if (s.motion == Motion::Static) {
+    // Static objects and sleeping bodies never meet in Bullet: a static collider moved by code
+    // onto a body that sleeps must wake it.
+    btVector3 lo, hi;
+    s.object->getCollisionShape()->getAabb(pose, lo, hi);
+    WakeInBox wake;
+    broadphase_->aabbTest(lo, hi, wake);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -357,8 +381,7 @@ void BulletScene::RemoveBody(Rigidbody& r, bool settle) {
   last->index = b.index;
   bodies_.pop_back();
   b.compound.reset();
-  // Its colliders stay registered; they become static or join a body further up. Those about
-  // to leave anyway (their object is being deactivated) wait, and usually never need it.
+  // Its colliders stay registered; they become static or join a body further up.
   for (ColliderState* s : members) {
     s->attached = nullptr;
     if (s->object) dynamics_->removeCollisionObject(s->object.get());

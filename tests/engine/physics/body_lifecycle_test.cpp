@@ -104,6 +104,19 @@ TEST(BodyLifecycle, ABodyAsleepOnAColliderWakesWhenTheColliderGoes) {
   EXPECT_LT(box.transform().position().y, -0.1f);
 }
 
+TEST(BodyLifecycle, AStaticColliderMovedOntoASleepingBodyWakesIt) {
+  PhysicsScene s;
+  s.Ground();
+  GameObject& box = s.Box("Box", {0, 0.5f, 0});
+  GameObject& zone = s.Trigger("Zone", {5, 0.5f, 0}, Vec3(2.0f));
+  auto& log = zone.AddComponent<ContactRecorder>();
+  s.Steps(200);
+  ASSERT_TRUE(box.GetComponent<Rigidbody>()->IsSleeping());
+  zone.transform().SetPosition({0, 0.5f, 0});  // a mount trigger carried along by its vehicle
+  s.Steps(3);
+  EXPECT_EQ(log.log, (std::vector<std::string>{"Enter:Box"}));
+}
+
 TEST(BodyLifecycle, ContinuousDetectionStopsAFastBodyAtAThinWall) {
   for (const auto mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
     PhysicsScene s;
