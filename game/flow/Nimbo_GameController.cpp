@@ -18,6 +18,16 @@ void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
   if (eng::GameObject* o = object.get()) o->SetActive(active);
 }
 
+// A countdown field padded to two digits; a negative value keeps its sign in front of the padded
+// digits ("-01"), the way a timed level given no time at all shows its first tick.
+std::string TwoDigits(int value) {
+  char text[16];
+  const unsigned long long magnitude =
+      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  std::snprintf(text, sizeof text, value < 0 ? "-%02llu" : "%02llu", magnitude);
+  return text;
+}
+
 }  // namespace
 
 Nimbo_GameController::Nimbo_GameController() {
@@ -185,9 +195,7 @@ void Nimbo_GameController::GameTimer() {
   const int t = static_cast<int>(LevelTime);
   minutes = t / 60;
   seconds = t % 60;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
-  time = text;
+  time = TwoDigits(minutes) + ":" + TwoDigits(seconds);
   ShowTime(time);
   if (LevelTime > 0 && LevelTime <= 15) {
     MarkTimeRunningOut();

@@ -147,6 +147,31 @@ TEST_F(LevelController, PausedTimerStandsStill) {
   EXPECT_EQ(controller_->time, "00:57");
 }
 
+struct TickCase {
+  int minutes, seconds;  // the level's time
+  const char* firstTick; // shown at once
+  bool lost;             // right after the first tick
+};
+
+class FirstTicks : public LevelController, public ::testing::WithParamInterface<TickCase> {};
+
+TEST_P(FirstTicks, ShowMinutesAndSecondsPaddedToTwoDigits) {
+  const TickCase& c = GetParam();
+  BuildLevels({Timed(1, c.minutes, c.seconds), Untimed(1)});
+  Play(1);
+  EXPECT_EQ(controller_->time, c.firstTick);
+  EXPECT_EQ(TimerText().text, c.firstTick);
+  EXPECT_EQ(session().GameStatus == "Loose", c.lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelController, FirstTicks,
+                         ::testing::Values(TickCase{1, 30, "01:29", false}, TickCase{0, 61, "01:00", false},
+                                           TickCase{120, 0, "119:59", false},
+                                           TickCase{0, 1, "00:00", true},  // lost on the first tick
+                                           // No time given: counted below zero, shown with its sign,
+                                           // and never at 00:00, so never lost.
+                                           TickCase{0, 0, "00:-01", false}));
+
 TEST_F(LevelController, WinningTheHighestUnlockedLevelSavesOnceBeforeThePanelAndFreezesTwoSecondsLater) {
   BuildLevels({Untimed(1), Untimed(1)});
   Play(1);
