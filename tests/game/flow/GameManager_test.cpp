@@ -26,6 +26,7 @@ struct TaskCase {
   int leftAfter;
   int finishCountAfter;
   bool won;
+  int checksEnded;  // level checks that ended the level (each plays the complete sound)
 };
 
 class TaskCompleteCases : public GameManagerTest, public ::testing::WithParamInterface<TaskCase> {};
@@ -41,12 +42,13 @@ TEST_P(TaskCompleteCases, CountsDownAndRunsTheLevelCheck) {
   EXPECT_EQ(controller_->FinishCount, c.finishCountAfter);
   test::StepSeconds(world_, 1.2);
   EXPECT_EQ(Shown("LevelComplete"), c.won);
+  EXPECT_EQ(Played(), std::vector<std::string>(static_cast<size_t>(c.checksEnded), "complete@FX_AudioSource"));
 }
 
 INSTANTIATE_TEST_SUITE_P(GameManager, TaskCompleteCases,
-                         ::testing::Values(TaskCase{3, 0, 2, 2, false},  // three left: next objective
-                                           TaskCase{3, 2, 0, 3, true},   // one left: won
-                                           TaskCase{1, 1, 0, 1, true})); // none left: stays 0, checked again
+                         ::testing::Values(TaskCase{3, 0, 2, 2, false, 0},  // three left: next objective
+                                           TaskCase{3, 2, 0, 3, true, 1},   // one left: won
+                                           TaskCase{1, 1, 0, 1, true, 2})); // none left: stays 0, checked again
 
 TEST_F(GameManagerTest, ASecondLossOnlyWarnsAndTheControllerIsToldOnceWithTheFirstReason) {
   BuildLevels({test::Untimed(2)}, [](Nimbo_GameController& c) { c.ReasonBased = true; });
@@ -59,6 +61,8 @@ TEST_F(GameManagerTest, ASecondLossOnlyWarnsAndTheControllerIsToldOnceWithTheFir
   EXPECT_EQ(log_.count("关卡失败"), 1);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"ADShowNative 104", "TestADShowNative 104"}));
   EXPECT_TRUE(Shown("ReasonObject"));
+  EXPECT_EQ(controller_->Game_Elements.GameOverText->text, "掉进水里") << "the reason of the first loss";
+  EXPECT_EQ(Played(), std::vector<std::string>{"failed@FX_AudioSource"});
 }
 
 TEST_F(GameManagerTest, PauseAndResumeTimerSetTheControllersFlag) {
