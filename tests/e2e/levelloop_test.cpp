@@ -95,6 +95,32 @@ TEST(LevelLoop, ATimedLevelLeftAloneIsLostWhenTheTimeRunsOut) {
   EXPECT_EQ(dump["progress"]["Level"], 1) << "a lost level unlocks nothing";
 }
 
+TEST(LevelLoop, ProgressOutlivesTheProcessAndADamagedFileIsResetWithoutACrash) {
+  TempDirectory work;
+  ASSERT_EQ(PlayLevel(work, 1, 6.5, kCompleteLevelOne).exitCode, 0);
+  const std::string path = (work / "data" / "SavedGame.json").string();
+  const std::string won = ReadFile(path);
+
+  const RunResult again = PlayLevel(work, 2, 0.5, "");
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_NE(again.out.find("[info] Game Load Successful --> "), std::string::npos) << again.out;
+  EXPECT_EQ(again.out.find("New Game Creation"), std::string::npos);
+  EXPECT_EQ(again.out.find("modification"), std::string::npos);
+  EXPECT_EQ(ReadFile(path), won) << "a file that passes the check is not rewritten";
+
+  // A save torn half-way (the game itself never leaves one; another program might).
+  WriteFile(work, "data/SavedGame.json", won.substr(0, won.size() / 2));
+  const RunResult damaged = PlayLevel(work, 1, 0.5, "");
+  ASSERT_EQ(damaged.exitCode, 0) << damaged.err;
+  EXPECT_TRUE(InOrder(damaged.out, {"[warning] Save file modification detected, Resetting your progress !",
+                                    "[info] Game Load Successful --> "}))
+      << damaged.out;
+  const nlohmann::json reset = nlohmann::json::parse(ReadFile(path), nullptr, false);
+  ASSERT_TRUE(reset.is_object());
+  EXPECT_EQ(reset["Level"], 1);
+  EXPECT_EQ(Dump(work)["session"]["Initialized"], true);
+}
+
 TEST(LevelLoop, TheStartUpSceneHoldsTheChannelReceiverWhichSaysItIsReady) {
   TempDirectory work;
   const RunResult run = RunGame({"--headless", "--seconds", "0.5", "--channel", "shell"}, work);
