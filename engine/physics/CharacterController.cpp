@@ -21,7 +21,9 @@ using physics::SweepHit;
 class Mover {
  public:
   Mover(physics::BulletScene& scene, physics::ColliderState& self, const CharacterController& cc, float reach)
-      : scene_(scene), self_(self), skin_(std::max(0.0f, cc.skinWidth)),
+      : scene_(scene),
+        self_(self),
+        skin_(std::max(0.0f, cc.skinWidth)),
         minWalkableY_(std::cos(std::clamp(cc.slopeLimit, 0.0f, 90.0f) * math::kDeg2Rad) - 1e-4f),
         groundReach_(reach) {}
 

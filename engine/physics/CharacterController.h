@@ -23,11 +23,11 @@ inline constexpr uint32_t Below = 4;  // stands on walkable ground
 
 class CharacterController : public Collider {
  public:
-  float radius = 0.5f;          // local units
-  float height = 2.0f;          // total, caps included
-  float stepOffset = 0.3f;      // metres of ledge it walks up
-  float slopeLimit = 45.0f;     // degrees; steeper surfaces count as walls
-  float skinWidth = 0.08f;      // metres of clearance kept to every surface
+  float radius = 0.5f;             // local units
+  float height = 2.0f;             // total, caps included
+  float stepOffset = 0.3f;         // metres of ledge it walks up
+  float slopeLimit = 45.0f;        // degrees; steeper surfaces count as walls
+  float skinWidth = 0.08f;         // metres of clearance kept to every surface
   float minMoveDistance = 0.001f;  // metres; shorter moves are ignored
 
   // Moves by `motion` (world space, metres) as far as the world allows. Returns CollisionFlags.

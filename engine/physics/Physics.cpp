@@ -20,8 +20,8 @@ std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direc
   return p ? p->Raycast(origin, direction, maxDistance, layerMask, triggers) : std::nullopt;
 }
 
-bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
-                      uint32_t layerMask, QueryTriggerInteraction triggers) {
+bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,
+                      QueryTriggerInteraction triggers) {
   const auto found = Raycast(origin, direction, maxDistance, layerMask, triggers);
   if (found) hit = *found;
   return found.has_value();

@@ -62,7 +62,9 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   scene_->SetLayersCollide(layerA, layerB, !ignore);
 }
 
-bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { return !scene_->LayersCollide(layerA, layerB); }
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+  return !scene_->LayersCollide(layerA, layerB);
+}
 
 void PhysicsWorld::SyncTransforms() { scene_->Sync(); }
 

@@ -15,8 +15,8 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 struct RaycastHit {
   Vec3 point{0.0f};
-  Vec3 normal{0.0f};       // unit surface normal at the hit, facing the ray
-  float distance = 0.0f;   // metres from the ray's origin
+  Vec3 normal{0.0f};      // unit surface normal at the hit, facing the ray
+  float distance = 0.0f;  // metres from the ray's origin
   Collider* collider = nullptr;
   Rigidbody* rigidbody = nullptr;  // the collider's attached rigid body, or null
   // The transform of the rigid body that was hit, or of the collider when it has none. Compare

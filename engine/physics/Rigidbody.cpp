@@ -121,7 +121,9 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
   b->activate(true);
 }
 
-void Rigidbody::AddRelativeTorque(const Vec3& localTorque, ForceMode mode) { AddTorque(rotation() * localTorque, mode); }
+void Rigidbody::AddRelativeTorque(const Vec3& localTorque, ForceMode mode) {
+  AddTorque(rotation() * localTorque, mode);
+}
 
 void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode) {
   btRigidBody* b = Dynamic(state_.get());
@@ -138,7 +140,8 @@ void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, Fo
   b->activate(true);
 }
 
-void Rigidbody::AddExplosionForce(float force, const Vec3& center, float radius, float upwardsModifier, ForceMode mode) {
+void Rigidbody::AddExplosionForce(float force, const Vec3& center, float radius, float upwardsModifier,
+                                  ForceMode mode) {
   if (!Dynamic(state_.get())) return;
   const Vec3 com = worldCenterOfMass();
   // Distance to the body's nearest point, so a large body near the blast gets its share.

@@ -11,8 +11,10 @@
 //   VelocityChange  dv = v                  (at once, mass ignored)
 // Torques work the same way with the inertia tensor in place of the mass.
 //
-// The centre of mass is the object's origin. While the component is disabled or its object
-// inactive, the body is out of the simulation (its colliders are static); velocities set
+// Velocities, forces and torques act on dynamic bodies; a kinematic body ignores them and moves
+// only where code puts it. The centre of mass is the object's origin, and a body of several
+// colliders takes its inertia from the box around them. While the component is disabled or its
+// object inactive, the body is out of the simulation (its colliders are static); velocities set
 // meanwhile are kept and apply when it returns. Public fields are the values "set in the scene";
 // changes made at run time take effect at the next physics step.
 
@@ -55,17 +57,17 @@ class Rigidbody : public Component {
   Rigidbody();
   ~Rigidbody() override;
 
-  float mass = 1.0f;              // kilograms; at least 1e-7
-  float drag = 0.0f;              // linear damping per second: v *= 1 - drag * dt each step
-  float angularDrag = 0.05f;      // angular damping per second, as drag
+  float mass = 1.0f;          // kilograms; at least 1e-7
+  float drag = 0.0f;          // linear damping per second: v *= 1 - drag * dt each step
+  float angularDrag = 0.05f;  // angular damping per second, as drag
   bool useGravity = true;
-  bool isKinematic = false;       // moved only by code (MovePosition, transform); pushes dynamic bodies
+  bool isKinematic = false;  // moved only by code (MovePosition, transform); pushes dynamic bodies
   uint32_t constraints = RigidbodyConstraints::None;
   float maxAngularVelocity = 7.0f;  // radians per second; faster spins are clamped
   CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
 
   // ---- state ----
-  Vec3 velocity() const;         // metres per second, world space
+  Vec3 velocity() const;  // metres per second, world space
   void SetVelocity(const Vec3& v);
   Vec3 angularVelocity() const;  // radians per second about world axes
   void SetAngularVelocity(const Vec3& w);

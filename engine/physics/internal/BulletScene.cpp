@@ -90,8 +90,8 @@ BulletScene::BulletScene(World& world) : world_(world) {
   pairs_ = std::make_unique<PairCache>();
   broadphase_ = std::make_unique<btDbvtBroadphase>(pairs_.get());
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                        config_.get());
+  dynamics_ =
+      std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   filter_ = std::make_unique<PairFilter>(*this);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
   // Static colliders get their boxes updated when they move, not every step.
@@ -263,9 +263,8 @@ void BulletScene::EnsureOwnObject(ColliderState& s) {
 
 void BulletScene::ConfigureOwnObject(ColliderState& s) {
   btCollisionObject& o = *s.object;
-  int flags = o.getCollisionFlags() &
-              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
   if (s.trigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (s.motion == Motion::Static) {
     flags |= btCollisionObject::CF_STATIC_OBJECT;
@@ -494,8 +493,10 @@ void BulletScene::ApplyBodySettings(BodyState& b) {
   } else {
     body.setCcdMotionThreshold(0.0f);
   }
-  if (r.useGravity) body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-  else body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  if (r.useGravity)
+    body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+  else
+    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
 
   const Motion motion = kinematic ? Motion::Kinematic : Motion::Dynamic;
   const bool motionChanged = motion != b.motion;
@@ -604,7 +605,8 @@ void BulletScene::SyncBody(BodyState& b, std::vector<ColliderState*>& toResolve)
       ColliderState& s = *b.solids[i];
       if (&s.collider->gameObject() == &own) continue;
       const btTransform local = inverse * ShapePose(s);
-      if (local.getOrigin() == s.localInBody.getOrigin() && local.getRotation() == s.localInBody.getRotation()) continue;
+      if (local.getOrigin() == s.localInBody.getOrigin() && local.getRotation() == s.localInBody.getRotation())
+        continue;
       s.localInBody = local;
       b.compound->updateChildTransform(static_cast<int>(i), local, true);
     }
@@ -716,13 +718,16 @@ bool BulletScene::LayersCollide(int a, int b) const {
 
 void BulletScene::SetLayersCollide(int a, int b, bool collide) {
   if (a < 0 || a > 31 || b < 0 || b > 31) {
-    Log::Error("IgnoreLayerCollision: layers must be 0..31 (got " + std::to_string(a) + " and " + std::to_string(b) + ")");
+    Log::Error("IgnoreLayerCollision: layers must be 0..31 (got " + std::to_string(a) + " and " + std::to_string(b) +
+               ")");
     return;
   }
   if (LayersCollide(a, b) == collide) return;
   auto set = [&](int x, int y) {
-    if (collide) layerCollides_[static_cast<size_t>(x)] |= 1u << y;
-    else layerCollides_[static_cast<size_t>(x)] &= ~(1u << y);
+    if (collide)
+      layerCollides_[static_cast<size_t>(x)] |= 1u << y;
+    else
+      layerCollides_[static_cast<size_t>(x)] &= ~(1u << y);
   };
   set(a, b);
   set(b, a);

@@ -154,7 +154,8 @@ void ContactTracker::Gather(BulletScene& scene) {
       ++pair.a->contactCount;
       ++pair.b->contactCount;
       const Kind enter = pair.trigger ? Kind::TriggerEnter : Kind::CollisionEnter;
-      if (Listens(*pair.a, CallbackOf(static_cast<int>(enter))) || Listens(*pair.b, CallbackOf(static_cast<int>(enter)))) {
+      if (Listens(*pair.a, CallbackOf(static_cast<int>(enter))) ||
+          Listens(*pair.b, CallbackOf(static_cast<int>(enter)))) {
         Queue(enter, pair, t, runEnd, scene);
       } else {
         pair.entered = true;  // nobody to tell

@@ -61,9 +61,9 @@ class ContactTracker {
     ColliderState* a;
     ColliderState* b;
     bool trigger;
-    bool swapped;    // a is the manifold's second body
+    bool swapped;  // a is the manifold's second body
     const btPersistentManifold* manifold;
-    int point;       // contact index, or -1 for all touching points
+    int point;  // contact index, or -1 for all touching points
   };
   enum class Kind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
   struct Event {
@@ -80,13 +80,13 @@ class ContactTracker {
   static bool Listens(const ColliderState& s, Callback c);
   void FlushDeferredExits();
   static void DeliverExit(const Exit& exit);
-  static void Deliver(Kind kind, Collider& self, Collider& other, const ContactPoint* points, uint32_t count,
-                      bool flip, const Vec3& relativeVelocity);
+  static void Deliver(Kind kind, Collider& self, Collider& other, const ContactPoint* points, uint32_t count, bool flip,
+                      const Vec3& relativeVelocity);
   Pair* Find(uint64_t key);
 
-  std::vector<Pair> pairs_;    // touching after the last step, sorted by key
-  std::vector<Pair> merged_;   // scratch
-  std::vector<Touch> touches_; // scratch
+  std::vector<Pair> pairs_;     // touching after the last step, sorted by key
+  std::vector<Pair> merged_;    // scratch
+  std::vector<Touch> touches_;  // scratch
   std::vector<Event> events_;
   bool dispatching_ = false;
   std::vector<Exit> deferredExits_;

@@ -235,9 +235,7 @@ class SweepCollector : public btCollisionWorld::ConvexResultCallback {
   SweepHit hit;
 
  private:
-  bool Solid(const ColliderState* c) const {
-    return c && c != &mover_ && !c->trigger() && scene_.Allowed(mover_, *c);
-  }
+  bool Solid(const ColliderState* c) const { return c && c != &mover_ && !c->trigger() && scene_.Allowed(mover_, *c); }
   const BulletScene& scene_;
   const ColliderState& mover_;
   btVector3 motion_;

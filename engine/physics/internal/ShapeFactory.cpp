@@ -19,7 +19,7 @@ namespace eng::physics {
 
 namespace {
 
-constexpr float kSmallest = 1e-4f;  // metres: shapes never shrink below this
+constexpr float kSmallest = 1e-4f;   // metres: shapes never shrink below this
 constexpr float kBoxMargin = 0.04f;  // Bullet's usual convex margin
 
 BuiltShape Box(const Vec3& fullSize) {
@@ -43,9 +43,12 @@ BuiltShape Capsule(float radius, float height, int axis) {
   radius = std::max(radius, kSmallest);
   const float cylinder = std::max(0.0f, height - 2.0f * radius);
   BuiltShape out;
-  if (axis == 0) out.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
-  else if (axis == 2) out.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-  else out.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
+  if (axis == 0)
+    out.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
+  else if (axis == 2)
+    out.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+  else
+    out.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
   return out;
 }
 
@@ -86,8 +89,8 @@ BuiltShape HeightField(const Mesh& mesh, const Vec3& scale) {
     lo = std::min(lo, out.heights.back());
     hi = std::max(hi, out.heights.back());
   }
-  auto field = std::make_unique<btHeightfieldTerrainShape>(data->columns, data->rows, out.heights.data(), lo, hi, 1,
-                                                           false);
+  auto field =
+      std::make_unique<btHeightfieldTerrainShape>(data->columns, data->rows, out.heights.data(), lo, hi, 1, false);
   const float dx = mesh.size.x * scale.x / static_cast<float>(data->columns - 1);
   const float dz = mesh.size.z * scale.z / static_cast<float>(data->rows - 1);
   field->setLocalScaling(btVector3(dx, 1.0f, dz));
@@ -106,7 +109,8 @@ BuiltShape FromMesh(const Mesh& mesh, const Vec3& scale) {
       const Vec3 a = glm::abs(size);
       return Sphere(std::max({a.x, a.y, a.z}) * 0.5f);
     }
-    case MeshShape::Capsule: return Capsule(std::min(std::fabs(size.x), std::fabs(size.z)) * 0.5f, std::fabs(size.y), 1);
+    case MeshShape::Capsule:
+      return Capsule(std::min(std::fabs(size.x), std::fabs(size.z)) * 0.5f, std::fabs(size.y), 1);
     case MeshShape::Cylinder: {
       BuiltShape out;
       out.shape = std::make_unique<btCylinderShape>(ToBt(glm::max(glm::abs(size) * 0.5f, Vec3(kSmallest))));
@@ -134,7 +138,7 @@ BuiltShape BuildShape(const ColliderShape& desc, const Vec3& lossyScale, bool co
     case ColliderShape::Kind::Sphere: out = Sphere(desc.radius * std::max({absScale.x, absScale.y, absScale.z})); break;
     case ColliderShape::Kind::Capsule: {
       const int axis = controller ? 1 : std::clamp(desc.direction, 0, 2);
-      const float across = axis == 0 ? std::max(absScale.y, absScale.z)
+      const float across = axis == 0   ? std::max(absScale.y, absScale.z)
                            : axis == 1 ? std::max(absScale.x, absScale.z)
                                        : std::max(absScale.x, absScale.y);
       out = Capsule(desc.radius * across, desc.height * absScale[axis], axis);
@@ -145,8 +149,10 @@ BuiltShape BuildShape(const ColliderShape& desc, const Vec3& lossyScale, bool co
       out.offset += desc.mesh.center * scale;
       break;
     case ColliderShape::Kind::Triangles:
-      if (desc.triangles) out = Triangles(desc.triangles->vertices, desc.triangles->indices, scale);
-      else out = Triangles({}, {}, scale);
+      if (desc.triangles)
+        out = Triangles(desc.triangles->vertices, desc.triangles->indices, scale);
+      else
+        out = Triangles({}, {}, scale);
       break;
   }
   out.offset += desc.center * scale;

@@ -54,17 +54,17 @@ struct ColliderState : Participant {
   bool appliedTrigger = false;
   int appliedLayer = 0;
 
-  Rigidbody* attached = nullptr;   // the body it is part of or moves with
-  BodyState* body = nullptr;       // set when it is a solid part of `attached`
+  Rigidbody* attached = nullptr;              // the body it is part of or moves with
+  BodyState* body = nullptr;                  // set when it is a solid part of `attached`
   std::unique_ptr<btCollisionObject> object;  // its own object otherwise
   Transform* resolvedParent = nullptr;        // parent when attachment was decided
-  bool unbound = true;             // attachment to be decided (new, or its body left)
+  bool unbound = true;                        // attachment to be decided (new, or its body left)
 
   Vec3 syncedPosition{0.0f};  // transform pose when last pushed to Bullet
   Quat syncedRotation{math::kIdentity};
   btTransform localInBody = btTransform::getIdentity();  // solids: pose relative to the body
 
-  int contactCount = 0;                // tracked touching pairs
+  int contactCount = 0;                  // tracked touching pairs
   std::vector<ColliderState*> ignoring;  // IgnoreCollision partners
 
   bool trigger() const { return appliedTrigger && !isController; }
@@ -77,12 +77,12 @@ struct BodyState : Participant {
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;  // when not a single plain shape
   btEmptyShape empty;
-  std::vector<ColliderState*> solids;         // compound child order
-  std::vector<ColliderState*> riders;         // attached triggers
-  size_t index = 0;                           // in BulletScene::bodies_
+  std::vector<ColliderState*> solids;  // compound child order
+  std::vector<ColliderState*> riders;  // attached triggers
+  size_t index = 0;                    // in BulletScene::bodies_
   bool inWorld = false;
-  bool concave = false;                       // has a mesh part: forced kinematic
-  bool dirty = false;                         // waiting in BulletScene::dirtyBodies_
+  bool concave = false;  // has a mesh part: forced kinematic
+  bool dirty = false;    // waiting in BulletScene::dirtyBodies_
 
   struct Applied {
     float mass = -1, drag = -1, angularDrag = -1, stepLength = -1;
@@ -94,7 +94,7 @@ struct BodyState : Participant {
   Quat syncedRotation{math::kIdentity};
   std::optional<Vec3> movePosition;
   std::optional<Quat> moveRotation;
-  bool movedByCode = false;      // MovePosition applied this step: write back even if kinematic
+  bool movedByCode = false;  // MovePosition applied this step: write back even if kinematic
   Vec3 velocityBeforeStep{0.0f};
 
   bool compoundShape() const { return compound != nullptr; }

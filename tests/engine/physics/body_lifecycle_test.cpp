@@ -126,8 +126,10 @@ TEST(BodyLifecycle, ContinuousDetectionStopsAFastBodyAtAThinWall) {
     rb.collisionDetectionMode = mode;
     rb.SetVelocity({0, 0, 200});  // 4 m per step
     s.Steps(5);
-    if (mode == CollisionDetectionMode::Continuous) EXPECT_LT(rb.position().z, 5.0f) << "stopped";
-    else EXPECT_GT(rb.position().z, 5.0f) << "tunnelled, as discrete detection does";
+    if (mode == CollisionDetectionMode::Continuous)
+      EXPECT_LT(rb.position().z, 5.0f) << "stopped";
+    else
+      EXPECT_GT(rb.position().z, 5.0f) << "tunnelled, as discrete detection does";
   }
 }
 

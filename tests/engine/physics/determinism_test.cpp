@@ -15,7 +15,8 @@ std::vector<uint32_t> RunPile() {
   s.Ground();
   std::vector<Rigidbody*> bodies;
   for (int i = 0; i < 40; ++i) {
-    const Vec3 at(static_cast<float>(i % 4) * 0.9f, 0.6f + static_cast<float>(i / 4) * 1.1f, static_cast<float>(i % 3) * 0.3f);
+    const Vec3 at(static_cast<float>(i % 4) * 0.9f, 0.6f + static_cast<float>(i / 4) * 1.1f,
+                  static_cast<float>(i % 3) * 0.3f);
     GameObject& g = (i % 2) ? s.Box("Box" + std::to_string(i), at) : s.Sphere("Ball" + std::to_string(i), at);
     g.transform().SetEulerAngles({static_cast<float>(i * 7), static_cast<float>(i * 13), 0});
     bodies.push_back(g.GetComponent<Rigidbody>());

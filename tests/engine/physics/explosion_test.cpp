@@ -33,7 +33,8 @@ TEST(ExplosionForce, FallsOffWithDistanceAndStopsAtTheRadius) {
   Rigidbody& far = FloatingBall(s, "Far", {-6, 0, 0});
   Rigidbody& out = FloatingBall(s, "Out", {0, 0, 12});
   s.Steps(1);
-  for (Rigidbody* rb : {&near, &far, &out}) rb->AddExplosionForce(10.0f, {0, 0, 0}, 10.0f, 0.0f, ForceMode::VelocityChange);
+  for (Rigidbody* rb : {&near, &far, &out})
+    rb->AddExplosionForce(10.0f, {0, 0, 0}, 10.0f, 0.0f, ForceMode::VelocityChange);
   s.Steps(1);
   EXPECT_NEAR(near.velocity().x, 10.0f * (1 - 1.5f / 10), 1e-4f);
   EXPECT_NEAR(far.velocity().x, -10.0f * (1 - 5.5f / 10), 1e-4f);

@@ -36,7 +36,8 @@ TEST(MeshCollider, AHeightFieldIsGroundAtItsHeights) {
   EXPECT_NEAR(low->point.y, 0.2f, 1e-3f);
 
   GameObject& ball = s.Sphere("Ball", {3, 3, 0});
-  ball.GetComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ;
+  ball.GetComponent<Rigidbody>()->constraints =
+      RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ;
   s.Steps(100);
   EXPECT_NEAR(ball.transform().position().y, 1.6f + 0.5f / std::cos(slope), 0.03f) << "resting on the slope at x = 3";
 }

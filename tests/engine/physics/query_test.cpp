@@ -119,7 +119,7 @@ TEST(OverlapSphere, SeesATriggerOnlyWhenAsked) {
 
 TEST(OverlapSphere, CountsCollidersThatTouchOrLieInsideAndHonoursTheMask) {
   PhysicsScene s;
-  s.Box("Big", {0, 0, 0}, false, Vec3(10.0f));  // the sphere is inside it
+  s.Box("Big", {0, 0, 0}, false, Vec3(10.0f));   // the sphere is inside it
   s.Sphere("Edge", {2.9f, 0, 0}, false, 1.0f);   // centres 1.9 apart: 0.1 of overlap
   s.Sphere("Apart", {3.1f, 0, 0}, false, 1.0f);  // 0.1 of air
   GameObject& masked = s.Sphere("Masked", {0, 1, 0}, false, 0.5f);

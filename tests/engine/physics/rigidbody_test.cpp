@@ -45,6 +45,34 @@ TEST(Rigidbody, ForceModesChangeVelocityAsTheFormulasSay) {
   }
 }
 
+TEST(Rigidbody, RelativeForcesAndTorquesActAlongTheBodysOwnAxes) {
+  PhysicsScene s;
+  GameObject& go = s.Sphere("Ball", {0, 5, 0});
+  go.transform().SetEulerAngles({0, 90, 0});  // forward now points along +x
+  Rigidbody& rb = *go.GetComponent<Rigidbody>();
+  rb.useGravity = false;
+  s.Steps(1);
+  rb.AddRelativeForce({0, 0, 3}, ForceMode::VelocityChange);
+  rb.AddRelativeTorque({0, 0, 2}, ForceMode::VelocityChange);
+  EXPECT_NEAR(rb.velocity().x, 3.0f, 1e-5f);
+  EXPECT_NEAR(rb.velocity().z, 0.0f, 1e-5f);
+  EXPECT_NEAR(rb.angularVelocity().x, 2.0f, 1e-5f) << "a spin about its forward, now world x";
+}
+
+TEST(Rigidbody, SpinIsClampedToTheMaximumAngularVelocity) {
+  PhysicsScene s;
+  Rigidbody& rb = *s.Sphere("Ball", {0, 5, 0}).GetComponent<Rigidbody>();
+  rb.useGravity = false;
+  rb.angularDrag = 0.0f;
+  rb.SetAngularVelocity({0, 30, 0});
+  s.Steps(1);
+  EXPECT_NEAR(rb.angularVelocity().y, 7.0f, 1e-4f);
+  rb.maxAngularVelocity = 50.0f;
+  rb.SetAngularVelocity({0, 30, 0});
+  s.Steps(1);
+  EXPECT_NEAR(rb.angularVelocity().y, 30.0f, 1e-3f);
+}
+
 TEST(Rigidbody, GravityPullsAtTheWorldsRateUnlessSwitchedOff) {
   PhysicsScene s;
   GameObject& falling = s.Sphere("Falling", {0, 5, 0});

@@ -81,8 +81,10 @@ TEST_P(StructureStress, RandomChangesKeepTheWorldConsistent) {
         break;
       case 6:
         if (g) {
-          if (auto* rb = g->GetComponent<Rigidbody>()) rb->SetEnabled(!rb->enabled());
-          else g->AddComponent<Rigidbody>();
+          if (auto* rb = g->GetComponent<Rigidbody>())
+            rb->SetEnabled(!rb->enabled());
+          else
+            g->AddComponent<Rigidbody>();
         }
         break;
       case 7:
@@ -117,9 +119,7 @@ TEST_P(StructureStress, RandomChangesKeepTheWorldConsistent) {
           if (auto* cc = g->GetComponent<CharacterController>()) cc->Move({spread(random) * 0.1f, -0.2f, 0});
         }
         break;
-      default:
-        s.Steps(1 + static_cast<int>(random() % 3));
-        break;
+      default: s.Steps(1 + static_cast<int>(random() % 3)); break;
     }
   }
   s.Steps(5);
