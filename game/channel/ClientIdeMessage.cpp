@@ -49,7 +49,9 @@ ClientIdeMessage::ClientIdeMessage() {
   OnMessage("callAbPath", [this](const eng::MessageArg& arg) {
     const std::optional<std::vector<std::string>> paths = PathsFrom(arg);
     if (!paths) {
-      eng::Log::Error("callAbPath needs a list of content-pack paths; the reply is ignored");
+      // Still an answer: a loader left waiting for a reply that already came would never start.
+      eng::Log::Error("callAbPath needs a list of content-pack paths; answering with no paths");
+      callAbPath({});
       return;
     }
     callAbPath(*paths);

@@ -29,6 +29,17 @@ TEST_F(Receiver, StartsWithDefaultsSendsOnReadyOnceAndSurvivesSceneLoads) {
   EXPECT_EQ(receiver_->platform, Platform::Null);
 }
 
+TEST_F(Receiver, RepliesInTheFrameAfterASecondCopyWokeReachTheFirstReceiver) {
+  std::vector<ChannelObj> got;
+  world_.LoadScene("StartUp");  // its copy wakes at the end of this frame and goes at the end of the next
+  world_.Step(1.0 / 60.0);
+  RequestChannel(got);
+  Reply("callChannel", R"({"channelName":"oppo"})");
+  ASSERT_EQ(got.size(), 1u) << "the reply went to the copy";
+  EXPECT_EQ(got[0].initChannel, Channel::oppo);
+  EXPECT_EQ(receiver_->initChannel, Channel::oppo);
+}
+
 TEST(ReceiverStart, TheFirstReceiverSendsOnReadyAndLogsItsWake) {
   eng::LogCapture log;
   auto bridge = std::make_unique<eng::RecordingBridge>();
@@ -174,10 +185,14 @@ TEST_F(Receiver, PathListsArriveAsListsOrAsJsonText) {
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0], (std::vector<std::string>{"a.pack", "b.pack"}));
   EXPECT_EQ(got[1], std::vector<std::string>{"c.pack"});
-  request();
-  Reply("callAbPath", "not a list");
-  EXPECT_EQ(got.size(), 2u);
-  EXPECT_TRUE(log_.contains("callAbPath needs a list"));
+  for (const char* bad : {"not a list", R"({"paths":["d.pack"]})", ""}) {
+    request();
+    Reply("callAbPath", bad);
+    ASSERT_EQ(got.size(), 3u) << bad << ": a malformed reply still answers the request";
+    EXPECT_TRUE(got.back().empty()) << bad;
+    got.pop_back();
+  }
+  EXPECT_EQ(log_.count(eng::LogLevel::Error, "callAbPath needs a list"), 3);
 }
 
 // A native-ad view that records what reaches it.
