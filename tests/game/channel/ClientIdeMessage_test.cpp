@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "game/channel/ChannelFixture.h"
 #include "game/channel/ClientIdeSystem.h"
 #include "game/channel/NativeAdViews.h"
@@ -102,6 +104,33 @@ TEST_F(Receiver, EmptySettingsKeepTheLastOnesAndEmptyObjectResetsToDefaults) {
   EXPECT_EQ(got[1].mail, "");
   EXPECT_FALSE(got[1].showMail || got[1].showAdIcon || got[1].moreGames || got[1].ysclBtn || got[1].showLogout ||
                got[1].showExit);
+}
+
+// Each switch on its own: the right key reaches the right field of the receiver and of the
+// settings handed to the callback, and no other.
+TEST_F(Receiver, EachSwitchKeyReachesItsOwnField) {
+  using Switches = std::array<bool, 6>;
+  const auto of = [](const auto& s) -> Switches {
+    return {s.moreGames, s.ysclBtn, s.showMail, s.showAdIcon, s.showExit, s.showLogout};
+  };
+  const std::array<const char*, 6> keys{"moreGames", "ysclBtn", "showMail", "showAdIcon", "showExit", "showLogout"};
+  for (size_t i = 0; i < keys.size(); ++i) {
+    std::vector<ChannelObj> got;
+    RequestChannel(got);
+    Reply("callChannel", std::string(R"({")") + keys[i] + R"(":true})");
+    ASSERT_EQ(got.size(), 1u) << keys[i];
+    Switches expected{};
+    expected[i] = true;
+    EXPECT_EQ(of(got[0]), expected) << keys[i];
+    EXPECT_EQ(of(*receiver_), expected) << keys[i];
+  }
+  std::vector<ChannelObj> got;
+  RequestChannel(got);
+  Reply("callChannel", R"({"channelName":"huawei_o_rpk","mail":"kf@x.cn","platform":"Ohter"})");
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].initChannel, Channel::huawei_o_rpk);
+  EXPECT_EQ(got[0].mail, "kf@x.cn");
+  EXPECT_EQ(got[0].platform, Platform::Ohter);
 }
 
 struct BadSettings {
