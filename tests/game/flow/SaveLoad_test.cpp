@@ -148,6 +148,20 @@ TEST_F(SaveLoad, SavingBeforeTheStartUpStepUsesADefaultRecordInsteadOfCrashing) 
   EXPECT_EQ(SaveText(), ValidFile(false, 1, 0));
 }
 
+TEST_F(SaveLoad, AProgressPathThatCannotBeReadOrWrittenIsReportedAndPlayGoesOnWithDefaults) {
+  std::filesystem::create_directories(std::filesystem::path(SaveFile()) / "not a file");
+  StartupStep::Run();
+  EXPECT_TRUE(GameManager::Instance().Initialized);
+  EXPECT_EQ(SaveData::Instance->Level, 1);
+  EXPECT_EQ(log_.count(eng::LogLevel::Error, "Cannot read the progress file"), 1);
+  EXPECT_FALSE(log_.contains("Game Load Successful")) << "nothing was loaded";
+  SaveData::Instance->Level = 2;
+  log_.clear();
+  Nimbo_SaveLoad::SaveProgress();
+  EXPECT_EQ(log_.count(eng::LogLevel::Error, "SavedGame.json"), 1) << "the failed write is reported";
+  EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(SaveFile()) / "not a file"));
+}
+
 TEST_F(SaveLoad, TheHashCopyHasTheThreeValuesAndAnEmptyHash) {
   SaveData::Instance = std::make_unique<SaveData>();
   SaveData::Instance->RemoveAds = true;
