@@ -159,6 +159,8 @@ void World::OnComponentAttached(Component& c) {
 
 void World::Wake(Component& c) {
   if (c.destroyRequested_ || c.isDestroyed()) return;
+  // Spawned by the closing scene's OnDestroy: it is destroyed with the scene, unwoken.
+  if (closingScene_ && &c.gameObject().scene() == closingScene_) return;
   if (IsStaged(c)) {
     // A dormant scene's components wake when it becomes the active scene.
     staged_->wakes.emplace_back(&c);
@@ -548,8 +550,7 @@ void World::BuildStagedPart() {
 
 void World::ActivateStagedScene() {
   const std::unique_ptr<StagedScene> staged = std::move(staged_);
-  for (GameObject* root : activeScene_->rootObjects()) DestroyNow(*root);
-  FlushDestroys();
+  CloseActiveScene();
   activeScene_ = std::move(staged->scene);
   // Wake in creation order once the scene is active, as a scene built at once does.
   BuildScope scope(*this);
@@ -559,8 +560,7 @@ void World::ActivateStagedScene() {
 void World::ReplaceActiveScene(int buildIndex) {
   const SceneRegistry::Entry* entry = sceneRegistry_.At(buildIndex);
   ForEachSystem([&](WorldSystem& s) { s.SceneUnloading(*this, *activeScene_); });
-  for (GameObject* root : activeScene_->rootObjects()) DestroyNow(*root);
-  FlushDestroys();
+  CloseActiveScene();
   activeScene_ = std::make_unique<Scene>(*this, entry->name, buildIndex);
   Scene* const previousTarget = buildTarget_;
   buildTarget_ = activeScene_.get();
@@ -569,6 +569,22 @@ void World::ReplaceActiveScene(int buildIndex) {
     entry->Begin(*activeScene_).BuildRest();
   }
   buildTarget_ = previousTarget;
+}
+
+void World::CloseActiveScene() {
+  Scene* const closing = activeScene_.get();
+  closingScene_ = closing;
+  for (GameObject* root : closing->rootObjects()) DestroyNow(*root);
+  FlushDestroys();
+  // Objects that OnDestroy callbacks made in the closing scene would otherwise be freed with it
+  // while still registered; they never woke, so destroying them spawns nothing more.
+  const std::vector<GameObject*> leftovers = closing->rootObjects();
+  if (!leftovers.empty()) {
+    Log::Warning("Some objects were spawned while the scene '" + closing->name() +
+                 "' was closing (from OnDestroy?); they are destroyed with it");
+    for (GameObject* root : leftovers) DestroyNow(*root);
+  }
+  closingScene_ = nullptr;
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {

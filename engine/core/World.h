@@ -228,6 +228,8 @@ class World {
   void ActivateStagedScene();
   bool IsStaged(const Component& c) const { return staged_ && &c.gameObject().scene() == staged_->scene.get(); }
   void ReplaceActiveScene(int buildIndex);
+  // Destroys every object of the active scene, including what its OnDestroy callbacks spawn.
+  void CloseActiveScene();
   void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
   template <class F>
   void ForEachSystem(F&& f) {
@@ -249,6 +251,7 @@ class World {
   std::unique_ptr<Scene> persistentScene_;
   std::unique_ptr<StagedScene> staged_;
   Scene* buildTarget_ = nullptr;  // where new root objects go while a dormant scene builds
+  Scene* closingScene_ = nullptr;  // the scene being torn down by a scene change: nothing in it wakes
 
   std::array<std::vector<Component*>, kFrameCallbackCount> frameLists_;
   std::array<int, kFrameCallbackCount> dispatching_{};

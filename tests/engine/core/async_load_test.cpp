@@ -42,6 +42,14 @@ class UnloadListener : public WorldSystem {
   void SceneUnloading(World&, Scene& scene) override { gJournal->push_back("unloading " + scene.name()); }
 };
 
+// Leaves something behind when it goes, as an explosion effect spawned from OnDestroy would.
+class SpawnsOnDestroy : public Component {
+ public:
+  void OnDestroy() override {
+    world().CreateObject("leftover").AddComponent<CallbackRecorder>(*gJournal, "leftover");
+  }
+};
+
 class AsyncLoad : public ::testing::Test {
  protected:
   AsyncLoad() {
@@ -129,6 +137,26 @@ TEST_F(AsyncLoad, TheSceneChangeIsAnnouncedBeforeTheRecipeRuns) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "unloading Menu"), 1) << "announced once";
   const auto announced = std::find(journal.begin(), journal.end(), "unloading Menu");
   EXPECT_LT(announced, std::find(journal.begin(), journal.end(), "part 1"));
+}
+
+// What the old scene spawns while it is torn down goes with it: nothing of it reaches the new
+// scene or runs on after the change.
+TEST_F(AsyncLoad, ObjectsSpawnedWhileTheOldSceneGoesAreDestroyedWithIt) {
+  for (const bool async : {true, false}) {
+    SCOPED_TRACE(async ? "asynchronous load" : "plain load");
+    world.LoadSceneImmediately(0);
+    world.Find("menu")->AddComponent<SpawnsOnDestroy>();
+    StepFrames(world, 1);
+    journal.clear();
+    if (async) world.LoadSceneAsync("Level");
+    else world.LoadScene("Level");
+    StepFrames(world, async ? 5 : 1);
+    ASSERT_EQ(world.activeScene().name(), "Level");
+    EXPECT_EQ(world.FindIncludingInactive("leftover"), nullptr);
+    journal.clear();
+    StepFrames(world, 2);
+    for (const std::string& line : journal) EXPECT_EQ(line.rfind("leftover", 0), std::string::npos) << line;
+  }
 }
 
 TEST_F(AsyncLoad, PlainLoadsBuildEveryPartAtOnce) {
