@@ -159,6 +159,24 @@ TEST_F(AsyncLoad, ObjectsSpawnedWhileTheOldSceneGoesAreDestroyedWithIt) {
   }
 }
 
+// A plain load asked for while a staged one builds waits its turn: the staged scene still
+// becomes active (and wakes) first, then the plain one replaces it in the same step.
+TEST_F(AsyncLoad, APlainLoadAskedForDuringAnAsynchronousOneFollowsIt) {
+  auto op = world.LoadSceneAsync("Level");
+  StepFrames(world, 2);
+  ASSERT_TRUE(world.LoadScene("Menu"));
+  StepFrames(world, 2);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "menu:Awake"), 0) << "the plain load waits";
+  StepFrames(world, 1);
+  ASSERT_TRUE(op->isDone);
+  EXPECT_EQ(world.activeScene().name(), "Menu") << "the plain load is not lost";
+  const auto woke = std::find(journal.begin(), journal.end(), "a:Awake");
+  const auto went = std::find(journal.begin(), journal.end(), "a:OnDestroy");
+  EXPECT_LT(woke, went);
+  EXPECT_NE(went, journal.end());
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "menu:Awake"), 1);
+}
+
 TEST_F(AsyncLoad, PlainLoadsBuildEveryPartAtOnce) {
   ASSERT_TRUE(world.LoadScene("Level"));
   StepFrames(world, 1);
