@@ -22,9 +22,15 @@ namespace {
 constexpr float kShowFullFrom = 0.9f;  // a load this far along is as good as done on the bar
 
 // The level number a button's name gives. A name that is no whole number cannot be placed: it
-// goes after every numbered button, with an error line for the scene's author.
-int LevelNumberOf(const eng::Button& button) {
-  const std::string& name = button.gameObject().name;
+// goes after every numbered button, with an error line for the scene's author; so does an entry
+// of the list whose button is gone.
+int LevelNumberOf(const eng::Ref<eng::Button>& entry) {
+  const eng::Button* button = entry.get();
+  if (!button) {
+    eng::Log::Error("Nimbo_LevelSelection has an empty entry in LevelButtons; it is sorted last");
+    return INT_MAX;
+  }
+  const std::string& name = button->gameObject().name;
   int value = 0;
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
   if (error == std::errc() && end == name.data() + name.size()) return value;
@@ -69,7 +75,7 @@ void Nimbo_LevelSelection::CollectLevelButtons() {
   }
   for (eng::Button* button : panel->GetComponentsInChildren<eng::Button>()) LevelButtons.emplace_back(button);
   std::vector<std::pair<int, eng::Ref<eng::Button>>> numbered;
-  for (const eng::Ref<eng::Button>& button : LevelButtons) numbered.emplace_back(LevelNumberOf(*button), button);
+  for (const eng::Ref<eng::Button>& button : LevelButtons) numbered.emplace_back(LevelNumberOf(button), button);
   std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t p = 0; p < numbered.size(); ++p) LevelButtons[p] = numbered[p].second;
 }

@@ -191,6 +191,34 @@ TEST_F(LevelSelection, AVideoClosedEarlyChangesNothingAndSaysWhy) {
   EXPECT_EQ(Sent().back(), "ADShowTost 广告未播放完，无法获取奖励");
 }
 
+// The reward is the player's even when the answer arrives on another screen.
+TEST_F(LevelSelection, AVideoWatchedToTheEndAfterLeavingTheScreenStillUnlocksAndSaysSo) {
+  UnlockedUpTo(2);
+  OpenWithReceiver();
+  Levels().UnlockNextLevelAd();
+  Levels().BackBtn();
+  Frames(1);
+  ASSERT_EQ(Active(), "MainMenu");
+  bridge_->Clear();
+
+  VideoReply("callMsg", "ok");
+  EXPECT_EQ(SaveData::Instance->Level, 3);
+  EXPECT_NE(SaveText().find("\"Level\": 3,"), std::string::npos) << SaveText();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"ADShowTost 已解锁一关"}));
+}
+
+TEST_F(LevelSelection, AVanishedButtonInTheListIsReportedAndTheOthersStillWork) {
+  ASSERT_TRUE(world_.LoadSceneImmediately(world_.sceneRegistry().IndexOf("LevelSelection")));
+  Levels().LevelButtons.emplace_back(nullptr);  // set in the scene to a button since removed
+  Frames(1);
+  ASSERT_EQ(Levels().LevelButtons.size(), 7u);
+  EXPECT_EQ(Levels().LevelButtons.front()->gameObject().name, "1");
+  EXPECT_FALSE(Levels().LevelButtons.back());
+  EXPECT_TRUE(log_.contains("Nimbo_LevelSelection has an empty entry in LevelButtons"));
+  ASSERT_TRUE(eng::UIRaycaster::ClickPath(world_, "LevelsPanel/1"));
+  EXPECT_EQ(GameManager::Instance().CurrentLevel, 1);
+}
+
 TEST_F(LevelSelection, UnlockNextLevelUnlocksAtOnce) {
   OpenWithReceiver();
   Levels().UnlockNextLevel();

@@ -61,21 +61,32 @@ TEST_F(MainMenu, PlayOpensTheLevelSelectionAndSaysSo) {
   EXPECT_EQ(Active(), "LevelSelection");
 }
 
-TEST_F(MainMenu, ExitQuitsBeforeTheCommandGoesOut) {
-  Open("MainMenu");
-  bool quitWhenSent = false;
-  class Watch : public eng::ActivityBridge {
-   public:
-    explicit Watch(eng::World& world, bool& seen) : world_(world), seen_(seen) {}
-    void Call(std::string_view method, std::string_view) override {
-      if (method == "ADShowQuit") seen_ = world_.app().quitRequested;
-    }
-    eng::World& world_;
-    bool& seen_;
-  };
-  eng::ActivityBridge::Install(std::make_unique<Watch>(world_, quitWhenSent));
-  Menu().Exit();
-  EXPECT_TRUE(quitWhenSent);
+// Each command as it goes out, with whether the program had been asked to quit by then.
+class QuitWatch : public eng::ActivityBridge {
+ public:
+  QuitWatch(eng::World& world, std::vector<std::string>& seen) : world_(world), seen_(seen) {}
+  void Call(std::string_view method, std::string_view) override {
+    seen_.push_back(std::string(method) + (world_.app().quitRequested ? " after quit" : ""));
+  }
+
+ private:
+  eng::World& world_;
+  std::vector<std::string>& seen_;
+};
+
+TEST_F(MainMenu, ExitAndLogOutAskToQuitJustBeforeTheQuitCommand) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"Exit", {"ADShowQuit after quit"}},
+      {"LogOut", {"onLogout", "ADShowTost", "ADShowQuit after quit"}}};
+  for (const auto& [button, expected] : cases) {
+    SCOPED_TRACE(button);
+    world_.app().quitRequested = false;
+    Open("MainMenu");
+    std::vector<std::string> seen;
+    eng::ActivityBridge::Install(std::make_unique<QuitWatch>(world_, seen));
+    Menu().SendMessage(button);
+    EXPECT_EQ(seen, expected);
+  }
 }
 
 TEST_F(MainMenu, ResetThenLevelSelectionShowsOnlyTheFirstLevel) {
