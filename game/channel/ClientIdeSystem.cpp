@@ -94,6 +94,9 @@ void ClientIdeSystem::ClientCell(std::string_view name, std::string_view paramet
   } catch (const std::exception& e) {
     // A failing native call must not take the game down with it.
     eng::Log::Error("The activity call " + std::string(name) + " failed: " + e.what());
+  } catch (...) {
+    // A native layer may raise something that is no standard exception.
+    eng::Log::Error("The activity call " + std::string(name) + " failed");
   }
 }
 

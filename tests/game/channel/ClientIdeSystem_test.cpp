@@ -75,10 +75,19 @@ class ThrowingBridge : public eng::ActivityBridge {
   void Call(std::string_view, std::string_view) override { throw std::runtime_error("no activity"); }
 };
 
+// A bridge whose native layer raises something that is no standard exception.
+class OddlyThrowingBridge : public eng::ActivityBridge {
+ public:
+  void Call(std::string_view, std::string_view) override { throw 42; }
+};
+
 TEST_F(ClientIdeSystemTest, AFailingNativeCallIsLoggedNotFatal) {
   eng::ActivityBridge::Install(std::make_unique<ThrowingBridge>());
   EXPECT_NO_THROW(ClientIdeSystem::Control("ADShowNative", "102"));
   EXPECT_TRUE(log_.contains("The activity call ADShowNative failed: no activity"));
+  eng::ActivityBridge::Install(std::make_unique<OddlyThrowingBridge>());
+  EXPECT_NO_THROW(ClientIdeSystem::Control("onChannelInfo", [](const ChannelObj&) {}));
+  EXPECT_TRUE(log_.contains("The activity call onChannelInfo failed"));
 }
 
 }  // namespace
