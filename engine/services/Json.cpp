@@ -1,6 +1,7 @@
 #include "engine/services/Json.h"
 
 #include <cmath>
+#include <limits>
 
 namespace eng {
 namespace {
@@ -48,9 +49,11 @@ bool Matches(const J& have, const J& given) {
   const ScalarKind kind = KindOf(have);
   if (kind == ScalarKind::Other) return true;  // strings, arrays, objects: from_json checks them
   if (kind != KindOf(given)) return false;
-  if (have.is_number_integer() && given.is_number_float()) {
+  if (have.is_number_integer() && given.is_number()) {
+    // Record integers are plain ints: a value outside their range cannot be stored faithfully.
     const double v = given.template get<double>();
-    return v == std::floor(v);
+    const bool whole = given.is_number_integer() || v == std::floor(v);
+    return whole && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
   }
   return true;
 }

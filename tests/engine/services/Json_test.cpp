@@ -93,6 +93,7 @@ TEST(Json, OverwriteRefusesNonObjectsAndWrongTypesWithoutTouchingTheRecord) {
       "not json", "[1, 2]", "42", "\"text\"", "null",
       R"({"Level": "five"})", R"({"Coins": 1, "RemoveAds": 1})", R"({"hashOfSaveData": null})",
       R"({"Level": true})", R"({"Level": 2.5})", R"({"hashOfSaveData": 5})", R"({"RemoveAds": "false"})",
+      R"({"Level": 1e20})", R"({"Coins": 4294967296})", R"({"Coins": -2147483649})",
   };
   for (const char* text : texts) {
     const LogCapture capture;
