@@ -17,8 +17,9 @@
 //  10. Pending Starts, then OnGUI; systems AfterGui (present).
 //  11. Destructions requested this frame and delayed ones now due: OnDisable (if enabled and
 //      active), then OnDestroy, for each component, parents before children.
-//  12. A requested scene change: the old scene's objects are destroyed as in 11 and the new one
-//      built; its components wake (Awake, then OnEnable, object by object) at once and Start
+//  12. A requested scene change: the old scene's objects are destroyed as in 11 (objects that
+//      their OnDestroy spawns in the old scene never wake and go with it, with a warning) and the
+//      new one built; its components wake (Awake, then OnEnable, object by object) at once and Start
 //      before the next frame's first update. An asynchronous load does one step of its work
 //      here instead (see "Asynchronous loads" below) and changes the scene in its last step.
 //  13. Systems: EndFrame; the frame count goes up.
