@@ -31,10 +31,15 @@ World::~World() {
     for (GameObject* root : staged_->scene->rootObjects()) DestroyNow(*root);
     staged_.reset();
   }
-  // Tear scenes down with full callbacks so components can release what they hold.
+  // Tear scenes down with full callbacks so components can release what they hold; what their
+  // OnDestroy spawns never wakes and goes too.
   for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
-    for (GameObject* root : scene->rootObjects()) DestroyNow(*root);
+    closingScene_ = scene;
+    for (int round = 0; round < 2; ++round) {
+      for (GameObject* root : scene->rootObjects()) DestroyNow(*root);
+    }
   }
+  closingScene_ = nullptr;
   activeScene_.reset();
   persistentScene_.reset();
   systems_.clear();

@@ -177,6 +177,15 @@ TEST_F(AsyncLoad, APlainLoadAskedForDuringAnAsynchronousOneFollowsIt) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "menu:Awake"), 1);
 }
 
+TEST_F(AsyncLoad, WhatTheLastSceneSpawnsWhenTheWorldEndsNeverWakes) {
+  {
+    World other;
+    other.CreateObject("menu").AddComponent<SpawnsOnDestroy>();
+    StepFrames(other, 1);
+  }
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "leftover:Awake"), 0);
+}
+
 TEST_F(AsyncLoad, PlainLoadsBuildEveryPartAtOnce) {
   ASSERT_TRUE(world.LoadScene("Level"));
   StepFrames(world, 1);
