@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/services/Log.h"
 
@@ -163,7 +164,9 @@ void World::OnComponentAttached(Component& c) {
 }
 
 void World::Wake(Component& c) {
-  if (c.destroyRequested_ || c.isDestroyed()) return;
+  // Components added to an object whose destruction is requested or under way never wake: they
+  // would join the frame lists just before their object is freed.
+  if (c.destroyRequested_ || c.isDestroyed() || c.gameObject().destroyRequested_) return;
   // Spawned by the closing scene's OnDestroy: it is destroyed with the scene, unwoken.
   if (closingScene_ && &c.gameObject().scene() == closingScene_) return;
   if (IsStaged(c)) {
@@ -334,23 +337,32 @@ void World::DestroyComponentNow(Component& c) {
 
 void World::DestroyNow(GameObject& object) {
   if (object.isDestroyed()) return;
-  object.destroyRequested_ = true;
-  // Collect the hierarchy first: callbacks below may re-parent things.
-  std::vector<GameObject*> hierarchy;
-  ForEachInHierarchy(object, [&](GameObject& go) {
-    go.destroyRequested_ = true;
-    hierarchy.push_back(&go);
-  });
-  for (GameObject* go : hierarchy) {
-    for (size_t i = 0; i < go->components_.size(); ++i) Sleep(*go->components_[i]);
-  }
-  for (GameObject* go : hierarchy) {
-    for (size_t i = 0; i < go->components_.size(); ++i) {
-      Component& c = *go->components_[i];
-      routines_.StopAll(&c);
-      routines_.CancelInvoke(&c, "");
-      c.destroyRequested_ = true;
-      if (c.awoken_ && c.Overrides(Callback::OnDestroy)) c.OnDestroy();
+  // Walk the hierarchy, tear down what is new, and walk again: an OnDestroy may give a dying
+  // object a new child, which must go too rather than keep a pointer to a freed parent.
+  std::vector<GameObject*> hierarchy;  // parents before children
+  std::unordered_set<const GameObject*> seen;
+  size_t tornDown = 0;
+  while (true) {
+    ForEachInHierarchy(object, [&](GameObject& go) {
+      go.destroyRequested_ = true;
+      if (seen.insert(&go).second) hierarchy.push_back(&go);
+    });
+    if (tornDown == hierarchy.size()) break;
+    const size_t begin = tornDown;
+    tornDown = hierarchy.size();
+    for (size_t i = begin; i < tornDown; ++i) {
+      GameObject* go = hierarchy[i];
+      for (size_t k = 0; k < go->components_.size(); ++k) Sleep(*go->components_[k]);
+    }
+    for (size_t i = begin; i < tornDown; ++i) {
+      GameObject* go = hierarchy[i];
+      for (size_t k = 0; k < go->components_.size(); ++k) {
+        Component& c = *go->components_[k];
+        routines_.StopAll(&c);
+        routines_.CancelInvoke(&c, "");
+        c.destroyRequested_ = true;
+        if (c.awoken_ && c.Overrides(Callback::OnDestroy)) c.OnDestroy();
+      }
     }
   }
   for (GameObject* go : hierarchy) {

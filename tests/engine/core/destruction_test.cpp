@@ -111,3 +111,34 @@ TEST(Destruction, RefsToInterfacesExpireWithTheirComponent) {
 }
 
 }  // namespace
+
+namespace {
+
+// An OnDestroy that gives its dying object a new child and a new component.
+struct LastWish : Component {
+  static int updates;
+  struct Ticker : Component {
+    void Update() override { ++LastWish::updates; }
+  };
+  void OnDestroy() override {
+    GameObject& orphan = world().CreateObject("orphan", &transform());
+    orphan.AddComponent<Ticker>();
+    gameObject().AddComponent<Ticker>();
+  }
+};
+int LastWish::updates = 0;
+
+TEST(Destruction, WhatOnDestroyAddsToTheDyingHierarchyGoesWithIt) {
+  World world;
+  GameObject& parent = world.CreateObject("parent");
+  world.CreateObject("child", &parent.transform()).AddComponent<LastWish>();
+  LastWish::updates = 0;
+  world.Destroy(parent);
+  StepFrames(world, 3);
+  EXPECT_EQ(world.activeScene().objectCount(), 0u);
+  EXPECT_EQ(world.Find("orphan"), nullptr);
+  EXPECT_EQ(world.frameListSize(Callback::Update), 0u);
+  EXPECT_EQ(LastWish::updates, 0);
+}
+
+}  // namespace
