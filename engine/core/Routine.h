@@ -18,6 +18,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -37,8 +38,21 @@ struct NextFrame {};
 // Resume after the next physics step.
 struct WaitForFixedUpdate {};
 // Resume in the first frame (after its updates) in which the condition holds.
+// Name the condition before the wait:
+//     auto loaded = [load] { return load->isDone; };
+//     co_await WaitUntil(loaded);
+// g++ 12 destroys a lambda written inside a co_await expression twice, which frees whatever it
+// captured twice; the constructor below refuses such lambdas at compile time.
 struct WaitUntil {
   explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+  template <class F>
+    requires std::is_lvalue_reference_v<F>
+  explicit WaitUntil(F&& named) : condition(named) {}
+  template <class F>
+    requires(!std::is_lvalue_reference_v<F> && !std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>)
+  explicit WaitUntil(F&&) {
+    static_assert(sizeof(F) == 0, "Name the condition first (auto ready = [..] {..}; co_await WaitUntil(ready);)");
+  }
   std::function<bool()> condition;
 };
 

@@ -144,7 +144,8 @@ eng::Routine Nimbo_LevelSelection::LevelStart() {
   if (!async || async->isDone) async = world().LoadSceneAsync(SceneName(NextScene));
   const std::shared_ptr<eng::AsyncOperation> load = async;
   if (!load) co_return;
-  co_await eng::WaitUntil([load] { return load->isDone; });
+  auto loaded = [load] { return load->isDone; };
+  co_await eng::WaitUntil(loaded);
 }
 
 void Nimbo_LevelSelection::BackBtn() {

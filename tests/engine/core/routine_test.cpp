@@ -33,8 +33,17 @@ struct Sequencer : Component {
   }
   bool flag = false;
   Routine Until() {
-    co_await WaitUntil([this] { return flag; });
+    auto raised = [this] { return flag; };
+    co_await WaitUntil(raised);
     log.push_back("flag");
+  }
+  // A condition that owns what it watches must release it exactly once.
+  std::shared_ptr<int> watched = std::make_shared<int>(0);
+  Routine UntilOwned() {
+    const std::shared_ptr<int> held = watched;
+    auto reached = [held] { return *held == 1; };
+    co_await WaitUntil(reached);
+    log.push_back("owned");
   }
   Routine Fixed() {
     co_await WaitForFixedUpdate{};
@@ -115,6 +124,18 @@ TEST(Routines, ConditionsAndPhysicsSteps) {
   s.flag = true;
   StepFrames(world, 1);
   EXPECT_EQ(s.log.back(), "flag");
+}
+
+TEST(Routines, ConditionsReleaseWhatTheyCaptureOnce) {
+  World world;
+  Sequencer& s = MakeSequencer(world);
+  s.StartCoroutine(s.UntilOwned());
+  StepFrames(world, 2);
+  EXPECT_EQ(s.watched.use_count(), 4) << "the field, the sequence's copy, its named condition and the wait's";
+  *s.watched = 1;
+  StepFrames(world, 1);
+  EXPECT_EQ(s.log.back(), "owned");
+  EXPECT_EQ(s.watched.use_count(), 1);
 }
 
 TEST(RepeatingCalls, FireOnScaledTimeAndCancel) {
