@@ -44,6 +44,7 @@ World::~World() {
   activeScene_.reset();
   persistentScene_.reset();
   systems_.clear();
+  addedSystems_.clear();
   if (gCurrent == this) gCurrent = previousCurrent_;
 }
 
@@ -619,9 +620,14 @@ void World::DontDestroyOnLoad(GameObject& object) {
 // Systems
 
 void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
-  WorldSystem* raw = system.get();
-  systemIndex_[type] = raw;
-  systems_.push_back(std::move(system));
+  systemIndex_[type] = system.get();
+  addedSystems_.push_back(std::move(system));
+  if (systemWalks_ == 0) MergeAddedSystems();
+}
+
+void World::MergeAddedSystems() {
+  for (auto& added : addedSystems_) systems_.push_back(std::move(added));
+  addedSystems_.clear();
   std::stable_sort(systems_.begin(), systems_.end(),
                    [](const auto& a, const auto& b) { return a->order() < b->order(); });
 }

@@ -234,12 +234,13 @@ class World {
   void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
   template <class F>
   void ForEachSystem(F&& f) {
-    // A hook may create a system (first use of system<S>()), which reorders systems_: walk a copy.
-    std::vector<WorldSystem*> snapshot;
-    snapshot.reserve(systems_.size());
-    for (const auto& s : systems_) snapshot.push_back(s.get());
-    for (WorldSystem* s : snapshot) f(*s);
+    // A hook may create a system (first use of system<S>()): it waits in addedSystems_ until no
+    // hook is walking the list, and so takes part from the next hook on.
+    ++systemWalks_;
+    for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+    if (--systemWalks_ == 0 && !addedSystems_.empty()) MergeAddedSystems();
   }
+  void MergeAddedSystems();
 
   Time time_;
   double scaledClock_ = 0;  // double clocks: hours of play keep step-exact timing
@@ -266,7 +267,9 @@ class World {
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<PendingLoad> pendingLoads_;
 
-  std::vector<std::unique_ptr<WorldSystem>> systems_;
+  std::vector<std::unique_ptr<WorldSystem>> systems_;       // ascending order()
+  std::vector<std::unique_ptr<WorldSystem>> addedSystems_;  // created while a hook ran
+  int systemWalks_ = 0;
   std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
 
   World* previousCurrent_ = nullptr;

@@ -60,3 +60,33 @@ TEST(Frame, ClocksAdvanceScaledAndUnscaled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A system that, on its first BeginFrame, brings another system into being.
+struct Late : WorldSystem {
+  explicit Late(World&) {}
+  int begins = 0;
+  int afterUpdates = 0;
+  void BeginFrame(World&) override { ++begins; }
+  void AfterUpdate(World&) override { ++afterUpdates; }
+};
+struct Spawning : WorldSystem {
+  explicit Spawning(World&) {}
+  int order() const override { return 10; }
+  void BeginFrame(World& world) override { world.system<Late>(); }
+};
+
+TEST(Frame, SystemsCreatedDuringAHookJoinFromTheNextHook) {
+  World world;
+  world.system<Spawning>();
+  world.Step(1.0 / 60.0);
+  Late* late = world.findSystem<Late>();
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(late->begins, 0) << "it did not exist when this frame's BeginFrame started";
+  EXPECT_EQ(late->afterUpdates, 1);
+  world.Step(1.0 / 60.0);
+  EXPECT_EQ(late->begins, 1);
+}
+
+}  // namespace
