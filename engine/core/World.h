@@ -115,6 +115,17 @@ class World {
                           const Quat& rotation = math::kIdentity, Transform* parent = nullptr) {
     return Instantiate(std::string_view(ref.name), position, rotation, parent);
   }
+  // The same, handing back the component of type T on the new root (null, with an error line,
+  // if the template builds none).
+  template <class T>
+  T* Instantiate(std::string_view templateName, const Vec3& position = Vec3(0.0f),
+                 const Quat& rotation = math::kIdentity, Transform* parent = nullptr) {
+    GameObject* root = Instantiate(templateName, position, rotation, parent);
+    if (!root) return nullptr;
+    T* component = root->GetComponent<T>();
+    if (!component) ReportMissingComponent(templateName, typeid(T).name());
+    return component;
+  }
   // Builds the template under `parent`, keeping the template's own local pose.
   GameObject* InstantiateUnder(std::string_view templateName, Transform& parent);
 
@@ -203,6 +214,7 @@ class World {
     Ref<Component> component;
   };
 
+  void ReportMissingComponent(std::string_view templateName, const char* typeName) const;
   // Lifecycle of components (called by GameObject when activation changes).
   void Wake(Component& c);
   void Sleep(Component& c);

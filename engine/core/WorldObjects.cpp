@@ -139,6 +139,10 @@ GameObject* World::Instantiate(std::string_view templateName, const Vec3& positi
   return &root;
 }
 
+void World::ReportMissingComponent(std::string_view templateName, const char* typeName) const {
+  Log::Error("Instantiate: template \"" + std::string(templateName) + "\" has no component of type " + typeName);
+}
+
 GameObject* World::InstantiateUnder(std::string_view templateName, Transform& parent) {
   const TemplateRecipe* recipe = templates_.Find(templateName);
   if (!recipe) {

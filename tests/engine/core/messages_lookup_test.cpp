@@ -136,4 +136,17 @@ TEST(Templates, InstantiateAtAPoseUnderAParent) {
   EXPECT_EQ(capture.lines().size(), 1u);
 }
 
+struct NeverBuilt : Component {};
+
+TEST(Templates, InstantiateCanHandBackTheComponentAsked) {
+  World world;
+  world.templates().Add("Medic", [](GameObject& root) { root.AddComponent<Health>().hp = 40; });
+  Health* health = world.Instantiate<Health>("Medic", {0, 1, 0});
+  ASSERT_NE(health, nullptr);
+  EXPECT_EQ(health->hp, 40);
+  LogCapture capture;
+  EXPECT_EQ(world.Instantiate<NeverBuilt>("Medic"), nullptr);
+  EXPECT_EQ(capture.lines().size(), 1u);
+}
+
 }  // namespace
