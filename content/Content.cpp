@@ -3,11 +3,13 @@
 #include <string>
 
 #include "content/gameplay/GamePlayScene.h"
+#include "content/input/InputTable.h"
 #include "content/menus/MenuScenes.h"
 #include "content/startup/StartUpScene.h"
 #include "engine/channel/ActivityReplySystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/shared/Scenes.h"
 
 namespace content {
@@ -20,6 +22,7 @@ std::string NameOf(game::Scenes scene) { return std::string(game::SceneName(scen
 void RegisterContent(eng::World& world) {
   // The SDK's replies are delivered to the scene each frame, whichever scene the run starts in.
   world.system<eng::ActivityReplySystem>();
+  eng::Input::Of(world).SetAxes(input::GameInputAxes());
   gameplay::RegisterGamePlayAssets(world);
   menus::RegisterMenuAssets(world);
 
