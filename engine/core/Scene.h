@@ -32,6 +32,7 @@ class Scene {
 
  private:
   friend class World;
+  friend class Transform;
   // Moves an object (not its children: the caller moves each) out of this scene.
   std::unique_ptr<GameObject> Release(GameObject& object);
   void Adopt(std::unique_ptr<GameObject> object);

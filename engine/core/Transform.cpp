@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/services/Log.h"
 
 namespace eng {
@@ -91,6 +92,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  // A hierarchy lives in one scene: were this object left in its own, unloading that scene would
+  // free it while a parent in another scene (one that survives loads) still lists it.
+  if (parent_ && &parent_->gameObject_.scene() != &gameObject_.scene()) MoveToScene(parent_->gameObject_.scene());
   gameObject_.OnParentChanged();
   if (worldPositionStays) {
     SetPosition(worldPos);
@@ -100,6 +104,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                        parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                        parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
   }
+}
+
+void Transform::MoveToScene(Scene& target) {
+  if (std::unique_ptr<GameObject> owned = gameObject_.scene().Release(gameObject_)) target.Adopt(std::move(owned));
+  for (Transform* child : children_) child->MoveToScene(target);
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -11,6 +11,7 @@
 namespace eng {
 
 class GameObject;
+class Scene;
 
 enum class Space { World, Self };
 
@@ -83,6 +84,8 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   friend class World;
+  // Hands this object and its descendants over to `target`.
+  void MoveToScene(Scene& target);
   void DetachFromParent();
 
   GameObject& gameObject_;

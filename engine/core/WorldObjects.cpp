@@ -75,6 +75,9 @@ void World::DestroyComponentNow(Component& c) {
   routines_.StopAll(&c);
   routines_.CancelInvoke(&c, "");
   if (c.awoken_ && c.Overrides(Callback::OnDestroy)) c.OnDestroy();
+  // OnDestroy may have started sequences or calls of its own.
+  routines_.StopAll(&c);
+  routines_.CancelInvoke(&c, "");
   c.MarkDestroyed();
   auto& list = c.gameObject().components_;
   std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
@@ -111,7 +114,12 @@ void World::DestroyNow(GameObject& object) {
     }
   }
   for (GameObject* go : hierarchy) {
-    for (auto& c : go->components_) c->MarkDestroyed();
+    for (auto& c : go->components_) {
+      // An OnDestroy may have started sequences or calls on a component of this hierarchy.
+      routines_.StopAll(c.get());
+      routines_.CancelInvoke(c.get(), "");
+      c->MarkDestroyed();
+    }
     go->MarkDestroyed();
   }
   object.transform().DetachFromParent();

@@ -110,6 +110,41 @@ TEST(Destruction, RefsToInterfacesExpireWithTheirComponent) {
   EXPECT_FALSE(ref);
 }
 
+// A dying component that starts a sequence or a delayed call from OnDestroy must not leave it
+// running on the freed component.
+class StartsWorkWhenDestroyed : public Component {
+ public:
+  explicit StartsWorkWhenDestroyed(int& ticks) : ticks_(ticks) {}
+  void OnDestroy() override {
+    StartCoroutine(Tick());
+    InvokeRepeating("tick", [this] { ++ticks_; }, 0.0f, 0.01f);
+  }
+
+ private:
+  Routine Tick() {
+    while (true) {
+      co_await NextFrame{};
+      ++ticks_;
+    }
+  }
+  int& ticks_;
+};
+
+TEST(Destruction, SequencesAndCallsStartedInOnDestroyDieWithTheComponent) {
+  for (const bool wholeObject : {false, true}) {
+    SCOPED_TRACE(wholeObject ? "object destroyed" : "component destroyed");
+    int ticks = 0;
+    World world;
+    GameObject& go = world.CreateObject("dying");
+    StartsWorkWhenDestroyed& dying = go.AddComponent<StartsWorkWhenDestroyed>(ticks);
+    if (wholeObject) world.Destroy(go);
+    else world.Destroy(dying);
+    StepFrames(world, 5);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(world.routines().runningCount(), 0u);
+  }
+}
+
 }  // namespace
 
 namespace {

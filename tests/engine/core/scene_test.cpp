@@ -82,4 +82,24 @@ TEST(Scenes, PersistentObjectsSurviveLoads) {
   EXPECT_NE(world.Find("keeper/child"), nullptr);
 }
 
+// A scene object given a persistent parent goes with the parent's hierarchy: were it left in its
+// scene, unloading that scene would free it while the persistent parent still lists it as a child.
+TEST(Scenes, AnObjectParentedUnderAPersistentOneSurvivesLoadsWithIt) {
+  Journal journal;  // outlives the world, whose teardown still reports
+  World world;
+  AddScenes(world, journal);
+  world.LoadSceneImmediately(0);
+  GameObject& keeper = world.CreateObject("keeper");
+  world.DontDestroyOnLoad(keeper);
+  GameObject& carried = world.CreateObject("carried");
+  carried.transform().SetParent(&keeper.transform());
+  EXPECT_EQ(&carried.scene(), &world.persistentScene());
+  Ref<GameObject> ref(carried);
+  world.LoadScene(1);
+  world.Step(1.0 / 60.0);
+  ASSERT_TRUE(ref);
+  EXPECT_EQ(keeper.transform().childCount(), 1);
+  EXPECT_EQ(world.Find("keeper/carried"), &carried);
+}
+
 }  // namespace
