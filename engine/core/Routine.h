@@ -83,7 +83,8 @@ class Routine {
       condition = std::move(w.condition);
       return Wait(WaitKind::Condition, 0);
     }
-    // Waits for a nested sequence, which runs with the same owner.
+    // Waits for a nested sequence, which runs with the same owner. The same g++ 12 fault hits a
+    // lambda passed to it (`co_await Fade([p] {..})` frees `p` twice): name it first, too.
     std::suspend_always await_transform(Routine&& child);
 
    private:

@@ -102,20 +102,30 @@ bool RoutineScheduler::Ready(const Entry& entry, const Time& time, bool fixedPas
 }
 
 void RoutineScheduler::ResumeAfterFrame(const Time& time) {
+  // The whole pass counts as running: a condition (game code) may start or stop sequences, and
+  // the list must keep its order and its frames until the pass ends.
+  ++passDepth_;
   const size_t count = entries_.size();
-  for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     if (entries_[i].stopped || !Ready(entries_[i], time, false)) continue;
+    if (entries_[i].stopped) continue;  // its condition stopped it
     Resume(i, time);
   }
+  --passDepth_;
   Collect();
 }
 
 void RoutineScheduler::ResumeAfterFixedStep(const Time& time) {
+  // The whole pass counts as running: a condition (game code) may start or stop sequences, and
+  // the list must keep its order and its frames until the pass ends.
+  ++passDepth_;
   const size_t count = entries_.size();
-  for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     if (entries_[i].stopped || !Ready(entries_[i], time, true)) continue;
+    if (entries_[i].stopped) continue;  // its condition stopped it
     Resume(i, time);
   }
+  --passDepth_;
   Collect();
 }
 

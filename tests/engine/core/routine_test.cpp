@@ -138,6 +138,60 @@ TEST(Routines, ConditionsReleaseWhatTheyCaptureOnce) {
   EXPECT_EQ(s.watched.use_count(), 1);
 }
 
+// A condition is game code: it may start or stop sequences, even its own, while the scheduler is
+// looking through its list.
+struct ConditionSideEffects : Component {
+  enum class Effect { StopsItself, StopsAnEarlierOne, StartsAnother, StopsAll };
+  Effect effect = Effect::StopsItself;
+  RoutineId self = 0, earlier = 0;
+  std::vector<std::string> log;
+
+  Routine Idle() {
+    while (true) co_await NextFrame{};
+  }
+  Routine Mark(std::string what) {
+    co_await NextFrame{};
+    log.push_back(what);
+  }
+  Routine Watch() {
+    auto acts = [this] {
+      switch (effect) {
+        case Effect::StopsItself: StopCoroutine(self); break;
+        case Effect::StopsAnEarlierOne: StopCoroutine(earlier); break;
+        case Effect::StartsAnother: StartCoroutine(Mark("started")); break;
+        case Effect::StopsAll: StopAllCoroutines(); break;
+      }
+      return true;
+    };
+    co_await WaitUntil(acts);
+    log.push_back("watch resumed");
+  }
+};
+
+TEST(Routines, ConditionsMayStartAndStopSequences) {
+  using Effect = ConditionSideEffects::Effect;
+  const struct {
+    Effect effect;
+    std::vector<std::string> log;
+  } cases[] = {
+      {Effect::StopsItself, {"later"}},
+      {Effect::StopsAnEarlierOne, {"watch resumed", "later"}},
+      {Effect::StartsAnother, {"watch resumed", "later", "started"}},
+      {Effect::StopsAll, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.effect));
+    World world;
+    auto& s = world.CreateObject("s").AddComponent<ConditionSideEffects>();
+    s.effect = c.effect;
+    s.earlier = s.StartCoroutine(s.Idle());
+    s.self = s.StartCoroutine(s.Watch());
+    s.StartCoroutine(s.Mark("later"));
+    StepFrames(world, 3);
+    EXPECT_EQ(s.log, c.log);
+  }
+}
+
 TEST(RepeatingCalls, FireOnScaledTimeAndCancel) {
   World world;
   Sequencer& s = MakeSequencer(world);
