@@ -7,42 +7,6 @@
 #include "engine/ui/Canvas.h"
 
 namespace eng::desktop {
-namespace {
-
-Rect Normalized(Vec2 min, Vec2 size) {
-  if (size.x < 0) {
-    min.x += size.x;
-    size.x = -size.x;
-  }
-  if (size.y < 0) {
-    min.y += size.y;
-    size.y = -size.y;
-  }
-  return Rect(min.x, min.y, size.x, size.y);
-}
-
-}  // namespace
-
-ScreenFrame ChildFrame(const ScreenFrame& parent, const GameObject& child) {
-  // An object without a RectTransform fills its parent.
-  Vec2 anchorMin(0), anchorMax(1), pivot(0.5f), position(0), sizeDelta(0);
-  if (const auto* rt = child.GetComponent<RectTransform>()) {
-    anchorMin = rt->anchorMin;
-    anchorMax = rt->anchorMax;
-    pivot = rt->pivot;
-    position = rt->anchoredPosition;
-    sizeDelta = rt->sizeDelta;
-  }
-  const Vec2 parentUnits{parent.pixelsPerUnit.x != 0 ? parent.rect.width / parent.pixelsPerUnit.x : 0,
-                         parent.pixelsPerUnit.y != 0 ? parent.rect.height / parent.pixelsPerUnit.y : 0};
-  const Vec2 sizeUnits = parentUnits * (anchorMax - anchorMin) + sizeDelta;
-  const Vec2 anchorReference = parent.rect.position() + parent.rect.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
-  const Vec2 pivotPixels = anchorReference + position * parent.pixelsPerUnit;
-  const Vec3& scale = child.transform().localScale();
-  const Vec2 ownPixelsPerUnit = parent.pixelsPerUnit * Vec2(scale.x, scale.y);
-  const Vec2 sizePixels = sizeUnits * ownPixelsPerUnit;
-  return {Normalized(pivotPixels - pivot * sizePixels, sizePixels), ownPixelsPerUnit};
-}
 
 std::optional<ScreenFrame> WorldCanvasFrame(const Canvas& canvas, const Camera& camera) {
   const Transform& t = canvas.transform();
@@ -60,7 +24,7 @@ std::optional<ScreenFrame> WorldCanvasFrame(const Canvas& canvas, const Camera& 
     pivot = rt->pivot;
   }
   const Vec2 sizePixels = size * pixelsPerUnit;
-  return ScreenFrame{Normalized(Vec2(screen) - pivot * sizePixels, sizePixels), pixelsPerUnit};
+  return ScreenFrame{RectTransform::Normalized(Vec2(screen) - pivot * sizePixels, sizePixels), pixelsPerUnit};
 }
 
 }  // namespace eng::desktop

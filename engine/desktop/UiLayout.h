@@ -1,7 +1,6 @@
 #pragma once
-// Screen frames of UI elements worked out top-down while drawing (each from its parent's, the
-// same rules as RectTransform::FrameOf), which also lets a world-space canvas be placed where
-// the main camera sees it: a bar floating over an enemy, facing the screen.
+// Where a world-space canvas shows on the screen, so that its tree can be laid out from there
+// with RectTransform::FrameIn: a bar floating over an enemy, facing the screen.
 
 #include <optional>
 
@@ -15,9 +14,6 @@ class Canvas;
 namespace eng::desktop {
 
 using ScreenFrame = RectTransform::ScreenFrame;
-
-// The frame of `child` inside its parent's frame (RectTransform::FrameOf's rules).
-ScreenFrame ChildFrame(const ScreenFrame& parent, const GameObject& child);
 
 // Where a world-space canvas shows: its rectangle (sizeDelta units times the object's world
 // scale, in metres) around its position, as `camera` sees it. Empty when it is behind the camera.

@@ -106,7 +106,7 @@ void UiPainter::DrawTree(const GameObject& object, const ScreenFrame& frame, ImD
     else if (const auto* text = dynamic_cast<const Text*>(graphic)) DrawText(*text, frame, draw);
   }
   for (const Transform* child : object.transform().children()) {
-    DrawTree(child->gameObject(), ChildFrame(frame, child->gameObject()), draw);
+    DrawTree(child->gameObject(), RectTransform::FrameIn(frame, child->gameObject()), draw);
   }
 }
 

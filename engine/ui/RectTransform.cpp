@@ -28,19 +28,6 @@ bool IsRootCanvasOf(const GameObject& object) {
   return canvas && canvas->isRootCanvas();
 }
 
-Rect Normalized(Vec2 min, Vec2 size) {
-  // A negative scale mirrors the element; its rectangle still covers the same pixels.
-  if (size.x < 0) {
-    min.x += size.x;
-    size.x = -size.x;
-  }
-  if (size.y < 0) {
-    min.y += size.y;
-    size.y = -size.y;
-  }
-  return Rect(min.x, min.y, size.x, size.y);
-}
-
 }  // namespace
 
 RectTransform::ScreenFrame RectTransform::FrameOf(const GameObject& object) {
@@ -54,7 +41,10 @@ RectTransform::ScreenFrame RectTransform::FrameOf(const GameObject& object) {
       parentTransform ? FrameOf(parentTransform->gameObject())
                       : ScreenFrame{Rect(0, 0, static_cast<float>(app.screenWidth), static_cast<float>(app.screenHeight)),
                                     Vec2(1)};
+  return FrameIn(parent, object);
+}
 
+RectTransform::ScreenFrame RectTransform::FrameIn(const ScreenFrame& parent, const GameObject& object) {
   const Layout l = LayoutOf(object);
   const Vec2 parentUnits{parent.pixelsPerUnit.x != 0 ? parent.rect.width / parent.pixelsPerUnit.x : 0,
                          parent.pixelsPerUnit.y != 0 ? parent.rect.height / parent.pixelsPerUnit.y : 0};
@@ -67,6 +57,19 @@ RectTransform::ScreenFrame RectTransform::FrameOf(const GameObject& object) {
   const Vec2 ownPixelsPerUnit = parent.pixelsPerUnit * Vec2(scale3.x, scale3.y);
   const Vec2 sizePixels = sizeUnits * ownPixelsPerUnit;
   return {Normalized(pivotPixels - l.pivot * sizePixels, sizePixels), ownPixelsPerUnit};
+}
+
+Rect RectTransform::Normalized(Vec2 min, Vec2 size) {
+  // A negative scale mirrors the element; its rectangle still covers the same pixels.
+  if (size.x < 0) {
+    min.x += size.x;
+    size.x = -size.x;
+  }
+  if (size.y < 0) {
+    min.y += size.y;
+    size.y = -size.y;
+  }
+  return Rect(min.x, min.y, size.x, size.y);
 }
 
 Rect RectTransform::rect() const {

@@ -60,6 +60,13 @@ class RectTransform : public Component {
     Vec2 pixelsPerUnit{1};  // for this object's own content
   };
   static ScreenFrame FrameOf(const GameObject& object);
+  // The same layout step on its own: `object`'s frame inside a parent laid out at `parent`.
+  // Lets a drawer walk a tree top-down (one step per element instead of a walk up per element)
+  // and lay out a canvas whose own frame is not on the screen's grid (one placed in the world).
+  static ScreenFrame FrameIn(const ScreenFrame& parent, const GameObject& object);
+  // `size` pixels (either may be negative, from a mirroring scale) from `min` as a rectangle
+  // covering the same pixels with a positive size.
+  static Rect Normalized(Vec2 min, Vec2 size);
 };
 
 }  // namespace eng

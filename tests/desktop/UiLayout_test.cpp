@@ -23,7 +23,7 @@ void ExpectFramesAgree(const GameObject& object, const ScreenFrame& frame) {
   EXPECT_NEAR(frame.rect.height, model.rect.height, 1e-3f) << object.name;
   EXPECT_EQ(frame.pixelsPerUnit, model.pixelsPerUnit) << object.name;
   for (const Transform* child : object.transform().children()) {
-    ExpectFramesAgree(child->gameObject(), ChildFrame(frame, child->gameObject()));
+    ExpectFramesAgree(child->gameObject(), RectTransform::FrameIn(frame, child->gameObject()));
   }
 }
 
@@ -36,6 +36,7 @@ TEST(UiLayoutTest, TopDownFramesMatchTheModelsLayoutOnAnyScreen) {
     hud.fireButton->transform().SetLocalScale(Vec3(1.5f, 0.5f, 1));  // scaled, with children
     GameObject& plain = world.CreateObject("Plain", &hud.panel->transform());  // no RectTransform
     world.CreateObject("Inside", &plain.transform()).AddComponent<RectTransform>().sizeDelta = Vec2(10, 30);
+    world.CreateObject("Mirrored", &plain.transform()).AddComponent<RectTransform>().transform().SetLocalScale(Vec3(-1, 2, 1));
     ExpectFramesAgree(*hud.canvas, RectTransform::FrameOf(*hud.canvas));
   }
 }
