@@ -6,6 +6,7 @@
 
 #include "engine/desktop/GlProgram.h"
 #include "engine/desktop/RenderList.h"
+#include "engine/desktop/StreamBuffer.h"
 
 namespace eng::desktop {
 
@@ -14,15 +15,13 @@ class BillboardPass {
   BillboardPass() = default;
   BillboardPass(const BillboardPass&) = delete;
   BillboardPass& operator=(const BillboardPass&) = delete;
-  ~BillboardPass();
 
   bool Init(std::string& error);
   void Draw(const RenderList& list, const CameraView& camera, RenderStats& stats);
 
  private:
   GlProgram program_;
-  GLuint vao_ = 0;
-  GLuint buffer_ = 0;
+  StreamBuffer stream_;
   std::vector<Vec4> data_;  // centre and size, then colour, per billboard
 };
 

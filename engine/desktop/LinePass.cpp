@@ -30,17 +30,9 @@ void BuildRibbon(const LineStrip& strip, const Vec3& eye, std::vector<LineVertex
   }
 }
 
-LinePass::~LinePass() {
-  if (vao_) glDeleteVertexArrays(1, &vao_);
-  if (buffer_) glDeleteBuffers(1, &buffer_);
-}
-
 bool LinePass::Init(std::string& error) {
   if (!program_.Build(shaders::kLineVertex, shaders::kLineFragment, error)) return false;
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &buffer_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  stream_.Create();
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), nullptr);
   glEnableVertexAttribArray(1);
@@ -56,22 +48,14 @@ void LinePass::Draw(const RenderList& list, const CameraView& camera, RenderStat
     if (strip.layerBit & camera.cullingMask) BuildRibbon(strip, camera.position, vertices_);
   }
   if (vertices_.empty()) return;
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(LineVertex)), vertices_.data(),
-               GL_STREAM_DRAW);
+  stream_.Fill(vertices_);
   program_.Use();
   program_.Set("uViewProjection", camera.projection * camera.view);
   program_.Set("uCameraPosition", camera.position);
   SetFogUniforms(program_, list.fog);
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_CULL_FACE);
-  glBindVertexArray(vao_);
+  const BlendedDrawState blended;
+  stream_.Bind();
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-  glBindVertexArray(0);
-  glDepthMask(GL_TRUE);
   ++stats.drawCalls;
   stats.triangles += static_cast<int>(vertices_.size() / 3);
 }

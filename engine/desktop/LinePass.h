@@ -7,6 +7,7 @@
 
 #include "engine/desktop/GlProgram.h"
 #include "engine/desktop/RenderList.h"
+#include "engine/desktop/StreamBuffer.h"
 
 namespace eng::desktop {
 
@@ -23,15 +24,13 @@ class LinePass {
   LinePass() = default;
   LinePass(const LinePass&) = delete;
   LinePass& operator=(const LinePass&) = delete;
-  ~LinePass();
 
   bool Init(std::string& error);
   void Draw(const RenderList& list, const CameraView& camera, RenderStats& stats);
 
  private:
   GlProgram program_;
-  GLuint vao_ = 0;
-  GLuint buffer_ = 0;
+  StreamBuffer stream_;
   std::vector<LineVertex> vertices_;
 };
 
