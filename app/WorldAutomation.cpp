@@ -28,7 +28,9 @@ void WorldAutomation::SetAxis(std::string_view axis, float value) { eng::Input::
 void WorldAutomation::SetButton(std::string_view button, bool down) { eng::Input::Of(world_).SetButton(button, down); }
 
 void WorldAutomation::Send(std::string_view objectName, std::string_view message, const std::string& argument) {
-  eng::GameObject* object = world_.FindIncludingInactive(objectName);
+  // An active object of that name wins over a hidden one listed before it.
+  eng::GameObject* object = world_.Find(objectName);
+  if (!object) object = world_.FindIncludingInactive(objectName);
   if (!object) {
     eng::Log::Warning("script: no object named " + std::string(objectName) + " for message " + std::string(message));
     return;

@@ -89,7 +89,9 @@ bool UIRaycaster::ClickAt(World& world, Vec2 screenPoint) {
 
 bool UIRaycaster::ClickPath(World& world, std::string_view path) {
   const std::string quoted = "\"" + std::string(path) + "\"";
-  GameObject* object = world.FindIncludingInactive(path);
+  // An active object at the path wins over a hidden one listed before it.
+  GameObject* object = world.Find(path);
+  if (!object) object = world.FindIncludingInactive(path);
   if (!object) {
     Log::Warning("Click: there is no object " + quoted);
     return false;

@@ -113,6 +113,44 @@ TEST_F(Automation, SendReachesAnObjectThatSurvivesSceneChanges) {
   EXPECT_EQ(receiver.received, std::vector<std::string>{"ok"});
 }
 
+// Lines with the same `t` apply in file order within one frame: a tap (down then up) is still
+// seen, as a press and a release in that frame and nothing the next.
+TEST_F(Automation, ATapWithinOneFrameIsSeenForThatFrameOnly) {
+  ScriptAction press = Action(0.02, ScriptActionKind::Key, "E");
+  press.down = true;
+  ScriptAction release = Action(0.02, ScriptActionKind::Key, "E");
+  ScriptAction firePress = Action(0.02, ScriptActionKind::Button, "Fire1");
+  firePress.down = true;
+  ScriptAction fireRelease = Action(0.02, ScriptActionKind::Button, "Fire1");
+  world.time().timeScale = 0;  // a paused game still reads its menus' keys
+  Play({press, release, firePress, fireRelease}, 2);
+  const eng::Input& input = eng::Input::Of(world);
+  EXPECT_TRUE(input.GetKeyDown(eng::KeyCode::E));
+  EXPECT_TRUE(input.GetKeyUp(eng::KeyCode::E));
+  EXPECT_FALSE(input.GetKey(eng::KeyCode::E));
+  EXPECT_TRUE(input.GetButtonDown("Fire1"));
+  EXPECT_TRUE(input.GetButtonUp("Fire1"));
+  world.Step(1.0 / 60.0);
+  EXPECT_FALSE(input.GetKeyDown(eng::KeyCode::E));
+  EXPECT_FALSE(input.GetKeyUp(eng::KeyCode::E));
+  EXPECT_FALSE(input.GetButtonDown("Fire1"));
+  EXPECT_FALSE(input.GetButtonUp("Fire1"));
+}
+
+TEST_F(Automation, SendPrefersTheActiveObjectOfThatName) {
+  eng::GameObject& hidden = world.CreateObject("Receiver");
+  Receiver& hiddenReceiver = hidden.AddComponent<Receiver>();
+  hidden.SetActive(false);
+  Receiver& shownReceiver = world.CreateObject("Receiver").AddComponent<Receiver>();
+  ScriptAction send = Action(0, ScriptActionKind::Send, "Receiver");
+  send.message = "callMsg";
+  send.argument = "ok";
+  Play({send}, 1);
+
+  EXPECT_EQ(shownReceiver.received, std::vector<std::string>{"ok"});
+  EXPECT_TRUE(hiddenReceiver.received.empty());
+}
+
 TEST_F(Automation, SendToAMissingObjectIsAWarning) {
   eng::LogCapture log;
   ScriptAction send = Action(0, ScriptActionKind::Send, "Nobody");

@@ -145,6 +145,22 @@ TEST(ClickPath, PressesTheButtonAtThePath) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Menus keep hidden copies of panels; the copy that shows is the one pressed.
+TEST(ClickPath, PrefersTheActiveObjectWhenAHiddenOneHasTheSamePath) {
+  UIFixture ui;
+  GameObject& canvas = ui.AddCanvas();
+  int hiddenClicks = 0, shownClicks = 0;
+  ui.AddPanel(canvas, "LevelsPanel").SetActive(false);
+  GameObject& hidden = *ui.world.FindIncludingInactive("Canvas/LevelsPanel");
+  ui.AddButton(hidden, "3", {0, 0}, {10, 10}, &hiddenClicks);
+  GameObject& shown = ui.AddPanel(canvas, "LevelsPanel");
+  ui.AddButton(shown, "3", {0, 0}, {10, 10}, &shownClicks);
+
+  EXPECT_TRUE(UIRaycaster::ClickPath(ui.world, "Canvas/LevelsPanel/3"));
+  EXPECT_EQ(shownClicks, 1);
+  EXPECT_EQ(hiddenClicks, 0);
+}
+
 TEST(ClickPath, RefusesWithAWarningWhenTheButtonCannotBePressed) {
   UIFixture ui;
   GameObject& canvas = ui.AddCanvas();
