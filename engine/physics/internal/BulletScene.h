@@ -117,6 +117,9 @@ class BulletScene {
 
   World& world_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  // Sphere against box, both ways round: the default pairing sends these through the general
+  // convex solver, which made a pile of balls on a box floor cost a third of every step.
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_, boxSphere_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<PairCache> pairs_;  // outlives the broadphase, which uses it
   std::unique_ptr<btDbvtBroadphase> broadphase_;
