@@ -66,6 +66,7 @@ void DeviceInput::TrackFinger(const SDL_TouchFingerEvent& finger) {
     };
     int id = 0;
     while (taken(id)) ++id;
+    liftedAfterBegin_.erase(finger.fingerId);
     fingers_[finger.fingerId] = Touch{id, at, Vec2(0), TouchPhase::Began, 1};
     return;
   }
@@ -74,8 +75,10 @@ void DeviceInput::TrackFinger(const SDL_TouchFingerEvent& finger) {
   Touch& touch = it->second;
   touch.deltaPosition += at - touch.position;
   touch.position = at;
-  if (finger.type == SDL_FINGERUP) touch.phase = TouchPhase::Ended;
-  else if (touch.phase != TouchPhase::Began) touch.phase = TouchPhase::Moved;
+  if (finger.type == SDL_FINGERUP) {
+    if (touch.phase == TouchPhase::Began) liftedAfterBegin_.insert(finger.fingerId);
+    else touch.phase = TouchPhase::Ended;
+  } else if (touch.phase != TouchPhase::Began) touch.phase = TouchPhase::Moved;
 }
 
 void DeviceInput::HandleEvent(const SDL_Event& event, Input& input) {
@@ -103,7 +106,8 @@ void DeviceInput::HandleEvent(const SDL_Event& event, Input& input) {
     }
     case SDL_MOUSEWHEEL:
       if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
-      input.AddScroll(event.wheel.preciseY);
+      // A "natural scrolling" system reports the wheel reversed; the game wants the wheel's own turn.
+      input.AddScroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -130,9 +134,11 @@ void DeviceInput::Feed(Input& input) {
     // What Input itself does with its copy: lifted fingers go, the rest rest.
     std::erase_if(fingers_, [](const auto& f) { return f.second.phase == TouchPhase::Ended; });
     for (auto& [id, touch] : fingers_) {
-      touch.phase = TouchPhase::Stationary;
+      touch.phase = liftedAfterBegin_.count(id) ? TouchPhase::Ended : TouchPhase::Stationary;
       touch.deltaPosition = Vec2(0);
     }
+    touchesChanged_ = !liftedAfterBegin_.empty();
+    liftedAfterBegin_.clear();
   }
   if (!controller_) return;
   ControllerState state;

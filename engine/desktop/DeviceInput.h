@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/input/Touch.h"
@@ -44,6 +45,9 @@ class DeviceInput {
   SDL_GameController* controller_ = nullptr;
   bool controllerSubsystem_ = false;
   std::map<SDL_FingerID, Touch> fingers_;
+  // Fingers lifted in the frame they touched down: shown as begun this frame, ended the next,
+  // so that a quick tap still presses and releases what it hit.
+  std::set<SDL_FingerID> liftedAfterBegin_;
   bool touchesChanged_ = false;
 };
 

@@ -107,6 +107,33 @@ TEST_F(DeviceInputTest, FingersBecomeTouchesThatBeginMoveAndEnd) {
   EXPECT_EQ(input().touchCount(), 0);
 }
 
+TEST_F(DeviceInputTest, TheWheelScrollsTheSameWayWhetherOrNotTheSystemFlipsIt) {
+  for (const Uint32 direction : {SDL_MOUSEWHEEL_NORMAL, SDL_MOUSEWHEEL_FLIPPED}) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.direction = direction;
+    wheel.wheel.preciseY = direction == SDL_MOUSEWHEEL_FLIPPED ? -1.5f : 1.5f;  // the same turn, as reported
+    devices_.HandleEvent(wheel, input());
+    Frame();
+    EXPECT_EQ(input().mouseScrollDelta().y, 1.5f) << "direction " << direction;
+  }
+}
+
+TEST_F(DeviceInputTest, AFingerLiftedInTheFrameItTouchedDownStillBeginsBeforeItEnds) {
+  // A tap shorter than a frame (common when frames are slow): what it hit must see the press.
+  devices_.HandleEvent(Finger(SDL_FINGERDOWN, 5, 0.25f, 0.25f), input());
+  devices_.HandleEvent(Finger(SDL_FINGERUP, 5, 0.25f, 0.25f), input());
+  Frame();
+  ASSERT_EQ(input().touchCount(), 1);
+  EXPECT_EQ(input().GetTouch(0).phase, TouchPhase::Began);
+  Frame();
+  ASSERT_EQ(input().touchCount(), 1);
+  EXPECT_EQ(input().GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(input().GetTouch(0).position, Vec2(200, 300));
+  Frame();
+  EXPECT_EQ(input().touchCount(), 0);
+}
+
 TEST(KeyMappingTest, SdlKeysBecomeTheGamesKeyCodes) {
   const std::pair<SDL_Keycode, KeyCode> cases[] = {
       {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},           {SDLK_0, KeyCode::Alpha0},
