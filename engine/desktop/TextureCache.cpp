@@ -14,6 +14,8 @@ GpuTexture TextureCache::Upload(const Texture& texture, GLuint reuse) {
   GpuTexture gpu{reuse, texture.width, texture.height, false};
   if (texture.width <= 0 || texture.height <= 0 ||
       texture.rgba.size() < static_cast<size_t>(texture.width) * texture.height * 4) {
+    // Nothing drawable any more: the copy of what the picture used to be goes too.
+    if (reuse) glDeleteTextures(1, &reuse);
     return {};
   }
   if (!gpu.id) glGenTextures(1, &gpu.id);
