@@ -5,6 +5,7 @@
 #include "engine/channel/PublisherShell.h"
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopSystems.h"
+#include "engine/desktop/KeyMapping.h"
 #include "engine/audio/Audio.h"
 #include "engine/desktop/PngFile.h"
 #include "engine/desktop/SdlAudioBackend.h"
@@ -68,12 +69,17 @@ bool SdlDesktopRuntime::OverlayTakesPointer(const SDL_Event& event) {
   if (!ShellOverlay::Covers(shell)) return false;
   const ImVec2 display = ImGui::GetIO().DisplaySize;
   switch (event.type) {
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.which != SDL_TOUCH_MOUSEID) shell_.Release(shell, ImVec2(event.button.x, event.button.y));
-      return true;
+    // A release ends a press the game saw before the panel came up (a held fire button) so that
+    // nothing stays held under the panel; releases of the panel's own presses stay with it.
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.which == SDL_TOUCH_MOUSEID) return true;
+      shell_.Release(shell, ImVec2(event.button.x, event.button.y));
+      const int button = MouseButtonFromSdl(event.button.button);
+      return button < 0 || !Input::Of(world_).GetMouseButton(button);
+    }
     case SDL_FINGERUP:
       shell_.Release(shell, ImVec2(event.tfinger.x * display.x, event.tfinger.y * display.y));
-      return true;
+      return false;  // device input only ends fingers it saw touch down
     case SDL_MOUSEBUTTONDOWN:
     case SDL_FINGERDOWN:
       return true;

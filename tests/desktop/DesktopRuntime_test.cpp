@@ -286,6 +286,45 @@ TEST_F(DesktopRuntimeTest, RewardedVideoPanelCoversTheGameAndClosesWithItsButton
   ActivityBridge::Install(std::make_unique<RecordingBridge>());
 }
 
+// A press the game saw before the panel came up (holding fire when the video starts) ends when it
+// is released over the panel, instead of staying held for the rest of the game.
+TEST_F(DesktopRuntimeTest, PressesHeldWhenTheVideoPanelOpensAreReleasedUnderIt) {
+  ActivityBridge::Install(std::make_unique<PublisherShell>());
+  PublisherShell* shell = PublisherShell::Active();
+  ASSERT_NE(shell, nullptr);
+  world_.system<ActivityReplySystem>();
+  const auto send = [&](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_FINGERDOWN || type == SDL_FINGERUP) {
+      e.tfinger.type = type;
+      e.tfinger.fingerId = 9;
+      e.tfinger.x = e.tfinger.y = 0.5f;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = 20;
+      e.button.y = 160;
+    }
+    SDL_PushEvent(&e);
+    runtime_->ProcessEvents();
+    world_.Step(1.0 / 60);
+  };
+  send(SDL_MOUSEBUTTONDOWN);
+  send(SDL_FINGERDOWN);
+  ASSERT_TRUE(Input::Of(world_).GetMouseButton(0));
+  ASSERT_EQ(Input::Of(world_).touchCount(), 1);
+
+  shell->Call("ADShowVideo", "unlock");
+  world_.Step(1.0 / 60);
+  send(SDL_MOUSEBUTTONUP);
+  send(SDL_FINGERUP);
+  world_.Step(1.0 / 60);
+  EXPECT_TRUE(shell->video().has_value());  // released on the panel, away from its close button
+  EXPECT_FALSE(Input::Of(world_).GetMouseButton(0));
+  EXPECT_EQ(Input::Of(world_).touchCount(), 0);
+  ActivityBridge::Install(std::make_unique<RecordingBridge>());
+}
+
 TEST(DesktopRuntimeWithoutDisplayTest, SaysHowToRunHeadlessOrUnderXvfb) {
   const ScopedEnv display("DISPLAY", nullptr);
   const ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
