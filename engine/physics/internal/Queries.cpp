@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "engine/core/GameObject.h"
@@ -79,6 +82,118 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
   bool all_;
 };
 
+// Where a ray from `from` along `delta` first enters a sphere, as a fraction of `delta`, with the
+// surface normal there; nothing when it misses. Worked in doubles from the point of closest
+// approach, so a small ball far down a long ray keeps millimetre precision. Only for rays that
+// start outside the ball (the caller leaves the inside case to Bullet).
+std::optional<std::pair<float, btVector3>> RayEntersSphere(const btVector3& from, const btVector3& delta,
+                                                           const btVector3& center, double radius) {
+  const double len = std::sqrt(double(delta.x()) * delta.x() + double(delta.y()) * delta.y() +
+                               double(delta.z()) * delta.z());
+  if (!(len > 0.0)) return std::nullopt;
+  const double u[3] = {delta.x() / len, delta.y() / len, delta.z() / len};
+  const double m[3] = {double(from.x()) - center.x(), double(from.y()) - center.y(), double(from.z()) - center.z()};
+  const double along = -(m[0] * u[0] + m[1] * u[1] + m[2] * u[2]);  // to the closest approach
+  const double q[3] = {m[0] + along * u[0], m[1] + along * u[1], m[2] + along * u[2]};
+  const double half2 = radius * radius - (q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
+  if (half2 < 0.0) return std::nullopt;
+  const double t = along - std::sqrt(half2);
+  if (t < 0.0 || t > len) return std::nullopt;
+  const btVector3 normal(static_cast<float>((m[0] + t * u[0]) / radius), static_cast<float>((m[1] + t * u[1]) / radius),
+                         static_cast<float>((m[2] + t * u[2]) / radius));
+  return std::make_pair(static_cast<float>(t / len), normal.normalized());
+}
+
+// Where a ray from `from` along `delta` first enters a box (half extents `half`, posed by
+// `pose`), as for RayEntersSphere; nothing when it misses or starts inside.
+std::optional<std::pair<float, btVector3>> RayEntersBox(const btVector3& from, const btVector3& delta,
+                                                        const btTransform& pose, const btVector3& half) {
+  const btMatrix3x3& basis = pose.getBasis();
+  const btVector3 start = (from - pose.getOrigin()) * basis;  // into the box's frame
+  const btVector3 step = delta * basis;
+  double enter = -1.0, leave = 1.0;
+  int enterAxis = -1;
+  for (int i = 0; i < 3; ++i) {
+    const double s = start[i], d = step[i], h = half[i];
+    if (d == 0.0) {
+      if (s < -h || s > h) return std::nullopt;
+      continue;
+    }
+    double t0 = (-h - s) / d, t1 = (h - s) / d;
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > enter) {
+      enter = t0;
+      enterAxis = i;
+    }
+    leave = std::min(leave, t1);
+    if (enter > leave) return std::nullopt;
+  }
+  if (enterAxis < 0 || enter < 0.0) return std::nullopt;
+  btVector3 local(0, 0, 0);
+  local[enterAxis] = step[enterAxis] > 0.0f ? -1.0f : 1.0f;
+  return std::make_pair(static_cast<float>(enter), basis * local);
+}
+
+// Walks the objects whose boxes a ray crosses, as Bullet's own ray test does, but answers balls
+// itself: Bullet casts against every shape with its general convex solver, which made a ray
+// through a pile of balls cost microseconds. Everything else still goes to Bullet.
+class RayWalk : public btBroadphaseRayCallback {
+ public:
+  RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
+      : from_(from), to_(to), result_(result) {
+    fromPose_.setIdentity();
+    fromPose_.setOrigin(from);
+    toPose_.setIdentity();
+    toPose_.setOrigin(to);
+    const btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (result_.m_closestHitFraction == 0.0f) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
+    const btCollisionShape* shape = object->getCollisionShape();
+    const btTransform& pose = object->getWorldTransform();
+    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+      const double radius = static_cast<const btSphereShape*>(shape)->getRadius();
+      const btVector3 toCenter = pose.getOrigin() - from_;
+      if (double(toCenter.length2()) > radius * radius) {
+        const auto hit = RayEntersSphere(from_, to_ - from_, pose.getOrigin(), radius);
+        if (hit && hit->first < result_.m_closestHitFraction) {
+          btCollisionWorld::LocalRayResult local(object, nullptr, hit->second, hit->first);
+          result_.addSingleResult(local, true);
+        }
+        return true;
+      }
+    }
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      // Bullet casts against the box's full size, margin included.
+      const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+      const btVector3 start = (from_ - pose.getOrigin()) * pose.getBasis();
+      if (std::fabs(start.x()) > half.x() || std::fabs(start.y()) > half.y() || std::fabs(start.z()) > half.z()) {
+        const auto hit = RayEntersBox(from_, to_ - from_, pose, half);
+        if (hit && hit->first < result_.m_closestHitFraction) {
+          btCollisionWorld::LocalRayResult local(object, nullptr, hit->second, hit->first);
+          result_.addSingleResult(local, true);
+        }
+        return true;
+      }
+    }
+    btCollisionWorld::rayTestSingle(fromPose_, toPose_, object, shape, pose, result_);
+    return true;
+  }
+
+ private:
+  btVector3 from_, to_;
+  btTransform fromPose_, toPose_;
+  btCollisionWorld::RayResultCallback& result_;
+};
+
 // The length a ray needs to cross everything in the world, so that "infinitely long" rays keep
 // their precision.
 float UsefulLength(btDiscreteDynamicsWorld& world, const Vec3& origin, float maxDistance) {
@@ -102,7 +217,8 @@ std::vector<RayCandidate> CastRay(btDiscreteDynamicsWorld& world, const Vec3& or
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + unit * length);
   RayCollector collector(filter, all);
-  world.rayTest(from, to, collector);
+  RayWalk walk(from, to, collector);
+  world.getBroadphase()->rayTest(from, to, walk);
   return std::move(collector.hits);
 }
 

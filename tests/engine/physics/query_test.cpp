@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -68,6 +69,41 @@ TEST(Raycast, ARayStartingInsideAColliderDoesNotHitIt) {
     ASSERT_TRUE(hit) << shape;
     EXPECT_EQ(hit->collider, ground.GetComponent<Collider>()) << shape;
     EXPECT_NEAR(hit->distance, 2.5f, 1e-3f) << shape;
+  }
+}
+
+TEST(Raycast, BallsAndBoxesAreHitWhereTheRayMeetsTheirSurface) {
+  struct Case {
+    const char* what;
+    bool ball;
+    Vec3 at;
+    float turnY;  // degrees
+    bool hits;
+    float distance;
+    Vec3 normal;
+  };
+  const Case cases[] = {
+      {"ball head on", true, {0, 0, 10}, 0, true, 9.5f, {0, 0, -1}},
+      {"ball off centre", true, {0, 0.3f, 10}, 0, true, 9.6f, {0, -0.6f, -0.8f}},
+      {"ball just missed", true, {0, 0.51f, 10}, 0, false, 0, {}},
+      {"ball far away", true, {0, 0, 400}, 0, true, 399.5f, {0, 0, -1}},
+      {"box face", false, {0, 0, 10}, 0, true, 9.0f, {0, 0, -1}},
+      {"turned box face", false, {0, 0, 10}, 30, true, 10.0f - 1.0f / std::cos(glm::radians(30.0f)),
+       {-0.5f, 0, -std::cos(glm::radians(30.0f))}},
+      {"box just missed", false, {1.01f, 0, 10}, 0, false, 0, {}},
+  };
+  for (const Case& c : cases) {
+    PhysicsScene s;
+    GameObject& g = c.ball ? s.Sphere("Target", c.at, false) : s.Box("Target", c.at, false, Vec3(2.0f));
+    g.transform().SetEulerAngles({0, c.turnY, 0});
+    const auto hit = s.physics.Raycast({0, 0, 0}, {0, 0, 1}, 1000.0f);
+    ASSERT_EQ(hit.has_value(), c.hits) << c.what;
+    if (!hit) continue;
+    EXPECT_NEAR(hit->distance, c.distance, 1e-3f) << c.what;
+    EXPECT_NEAR(hit->point.z, c.distance, 1e-3f) << c.what;
+    EXPECT_NEAR(hit->normal.x, c.normal.x, 1e-3f) << c.what;
+    EXPECT_NEAR(hit->normal.y, c.normal.y, 1e-3f) << c.what;
+    EXPECT_NEAR(hit->normal.z, c.normal.z, 1e-3f) << c.what;
   }
 }
 
