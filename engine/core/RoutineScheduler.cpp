@@ -51,6 +51,10 @@ bool RoutineScheduler::Resume(size_t index, const Time& time) {
   auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
   if (handle.done() || it->stopped) {
     it->stopped = true;
+    // Stopped on its way into a nested sequence: that one never starts, and nothing else owns it.
+    if (!handle.done()) {
+      if (const Routine::Handle child = std::exchange(handle.promise().childHandle, {})) child.destroy();
+    }
     return false;
   }
   Entry& entry = *it;

@@ -192,6 +192,41 @@ TEST(Routines, ConditionsMayStartAndStopSequences) {
   }
 }
 
+// A sequence that stops itself and then waits for a nested one never runs that nested one, and
+// frees it rather than leaking it.
+struct StopsThenNests : Component {
+  struct Tracked {
+    int* destroyed;
+    explicit Tracked(int* d) : destroyed(d) {}
+    Tracked(Tracked&& o) noexcept : destroyed(std::exchange(o.destroyed, nullptr)) {}
+    ~Tracked() {
+      if (destroyed) ++*destroyed;
+    }
+  };
+  RoutineId self = 0;
+  int destroyed = 0;
+  bool nestedRan = false;
+  Routine Nested(Tracked) {
+    nestedRan = true;
+    co_await NextFrame{};
+  }
+  Routine Run() {
+    co_await NextFrame{};
+    StopCoroutine(self);
+    co_await Nested(Tracked(&destroyed));
+  }
+};
+
+TEST(Routines, ANestedSequenceAwaitedAfterStoppingItselfIsFreed) {
+  World world;
+  auto& s = world.CreateObject("s").AddComponent<StopsThenNests>();
+  s.self = s.StartCoroutine(s.Run());
+  StepFrames(world, 3);
+  EXPECT_FALSE(s.nestedRan);
+  EXPECT_EQ(s.destroyed, 1);
+  EXPECT_EQ(world.routines().runningCount(), 0u);
+}
+
 TEST(RepeatingCalls, FireOnScaledTimeAndCancel) {
   World world;
   Sequencer& s = MakeSequencer(world);
