@@ -123,6 +123,11 @@ void World::DestroyNow(GameObject& object) {
     go->MarkDestroyed();
   }
   object.transform().DetachFromParent();
+  // An OnDestroy may have handed a dying object to a living parent: that parent must not keep it.
+  for (GameObject* go : hierarchy) {
+    const Transform* parent = go->transform_.parent_;
+    if (parent && !seen.count(&parent->gameObject())) go->transform_.DetachFromParent();
+  }
   // Release memory children first, so no object is freed while a child still points at it.
   for (auto it = hierarchy.rbegin(); it != hierarchy.rend(); ++it) {
     GameObject* go = *it;

@@ -145,6 +145,34 @@ TEST(Destruction, SequencesAndCallsStartedInOnDestroyDieWithTheComponent) {
   }
 }
 
+// An effect detached in OnDestroy to outlive its owner is too late to be saved, but must not stay
+// listed under the object it was handed to (nor under the root) once it is freed.
+class HandsItsChildOver : public Component {
+ public:
+  Transform* child = nullptr;
+  Transform* newParent = nullptr;
+  void OnDestroy() override { child->SetParent(newParent); }
+};
+
+TEST(Destruction, AChildHandedToALivingObjectFromOnDestroyIsNotLeftListedThere) {
+  for (const bool underLivingObject : {true, false}) {
+    SCOPED_TRACE(underLivingObject ? "handed to a living object" : "made a root");
+    World world;
+    GameObject& keeper = world.CreateObject("keeper");
+    GameObject& owner = world.CreateObject("owner");
+    GameObject& trail = world.CreateObject("trail", &owner.transform());
+    HandsItsChildOver& hands = owner.AddComponent<HandsItsChildOver>();
+    hands.child = &trail.transform();
+    hands.newParent = underLivingObject ? &keeper.transform() : nullptr;
+    Ref<GameObject> trailRef(trail);
+    world.Destroy(owner);
+    world.Step(1.0 / 60);
+    EXPECT_FALSE(trailRef);
+    EXPECT_EQ(keeper.transform().childCount(), 0);
+    EXPECT_EQ(world.activeScene().rootObjects(), std::vector<GameObject*>{&keeper});
+  }
+}
+
 }  // namespace
 
 namespace {
