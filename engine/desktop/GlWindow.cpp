@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/services/Log.h"
@@ -88,10 +89,13 @@ void GlWindow::SetFullscreen(bool on) {
 void GlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 bool GlWindow::ApplyVSync(int vSyncCount) {
-  const int wanted = vSyncCount > 0 ? 1 : 0;
+  // Every second (third, fourth) blank where the driver can; else every blank, reported as not
+  // honoured so that the frame pacer makes up the rest.
+  const int wanted = std::clamp(vSyncCount, 0, 4);
   if (wanted != appliedVSync_) {
     appliedVSync_ = wanted;
     vsyncHonoured_ = SDL_GL_SetSwapInterval(wanted) == 0 && SDL_GL_GetSwapInterval() == wanted;
+    if (!vsyncHonoured_ && wanted > 1) SDL_GL_SetSwapInterval(1);
   }
   return vsyncHonoured_;
 }

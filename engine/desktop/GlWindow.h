@@ -30,8 +30,8 @@ class GlWindow {
   void SetFullscreen(bool on);
   // The size in pixels that drawing covers (larger than the window size on high-DPI screens).
   void DrawableSize(int& width, int& height) const;
-  // Asks the driver to wait for vertical blanks (`vSyncCount` > 0) or not. Returns whether the
-  // driver honours it; Xvfb's software GL does not, which is harmless.
+  // Asks the driver to wait for `vSyncCount` vertical blanks per frame (0: none, at most 4).
+  // Returns whether the driver honours it; Xvfb's software GL does not, which is harmless.
   bool ApplyVSync(int vSyncCount);
   bool vsyncHonoured() const { return vsyncHonoured_; }
   void Present() const { SDL_GL_SwapWindow(window_); }
