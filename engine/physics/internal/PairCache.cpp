@@ -5,9 +5,11 @@
 namespace eng::physics {
 
 btBroadphasePair* PairCache::addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) {
-  const bool known = findPair(proxy0, proxy1) != nullptr;
+  // The broadphase offers every overlapping pair again each step; only a new pair grows the
+  // list, which saves a second hash lookup for the thousands already known.
+  const int before = getNumOverlappingPairs();
   btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(proxy0, proxy1);
-  if (pair && !known) {
+  if (pair && getNumOverlappingPairs() != before) {
     partners_[proxy0].push_back(proxy1);
     partners_[proxy1].push_back(proxy0);
   }
