@@ -49,6 +49,9 @@ Samples SdlAudioBackend::SamplesFor(const AudioClipRef& clip) {
 }
 
 void SdlAudioBackend::Sync(const std::vector<Voice>& voices, const Vec3& listener) {
+  // A scene's clips go with the scene: their samples must not stay for the rest of the run (a
+  // voice still playing one keeps its own hold on the samples).
+  std::erase_if(cache_, [](const auto& entry) { return entry.second.clip.expired(); });
   // Synthesise new clips before taking the lock, so the sound thread never waits for them.
   for (const Voice& v : voices) {
     if (v.clip) SamplesFor(v.clip);

@@ -25,6 +25,8 @@ class SdlAudioBackend final : public AudioBackend {
   void Sync(const std::vector<Voice>& voices, const Vec3& listener) override;
 
   int sampleRate() const { return mixer_.sampleRate(); }
+  // Clips synthesised and kept for playing again; those of clips that are gone are let go.
+  size_t cachedClipCount() const { return cache_.size(); }
 
  private:
   SdlAudioBackend() : mixer_(48000) {}

@@ -42,6 +42,22 @@ TEST(SdlAudioBackendTest, VoicesAreMixedIntoTheDevice) {
   EXPECT_GT(peak, 0.05f);
 }
 
+TEST(SdlAudioBackendTest, SamplesOfClipsThatAreGoneAreLetGo) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string why;
+  auto backend = SdlAudioBackend::Open(why);
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(backend) << why;
+  Voice hum;
+  hum.id = 1;
+  hum.clip = std::make_shared<AudioClip>(AudioClip{"hum", 2.0f, "engine", {}, 44100});
+  backend->Sync({hum}, Vec3(0));
+  EXPECT_EQ(backend->cachedClipCount(), 1u);
+  hum.clip.reset();  // the scene that owned the clip has gone
+  backend->Sync({}, Vec3(0));
+  EXPECT_EQ(backend->cachedClipCount(), 0u);
+}
+
 TEST(SdlAudioBackendTest, NoDeviceIsReportedNotFatal) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   std::string why;
