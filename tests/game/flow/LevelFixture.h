@@ -11,7 +11,7 @@
 
 namespace game::test {
 
-struct LevelSpec {
+struct LevelSetup {
   int objectives = 2;
   bool timed = false;
   int minutes = 0;
@@ -20,26 +20,26 @@ struct LevelSpec {
   std::vector<Reward_Data> rewards;
 };
 
-inline LevelSpec Untimed(int objectives) {
-  LevelSpec spec;
-  spec.objectives = objectives;
-  return spec;
+inline LevelSetup Untimed(int objectives) {
+  LevelSetup setup;
+  setup.objectives = objectives;
+  return setup;
 }
-inline LevelSpec Timed(int objectives, int minutes, int seconds) {
-  LevelSpec spec;
-  spec.objectives = objectives;
-  spec.timed = true;
-  spec.minutes = minutes;
-  spec.seconds = seconds;
-  return spec;
+inline LevelSetup Timed(int objectives, int minutes, int seconds) {
+  LevelSetup setup;
+  setup.objectives = objectives;
+  setup.timed = true;
+  setup.minutes = minutes;
+  setup.seconds = seconds;
+  return setup;
 }
 
 class LevelFixture : public GameFixture {
  protected:
-  // Levels 1..specs.size(); the controller gets `configure` applied last.
-  void BuildLevels(std::vector<LevelSpec> specs, std::function<void(Nimbo_GameController&)> configure = {}) {
+  // Levels 1..setups.size(); the controller gets `configure` applied last.
+  void BuildLevels(std::vector<LevelSetup> setups, std::function<void(Nimbo_GameController&)> configure = {}) {
     world_.sceneRegistry().Add("MainMenu", [](eng::Scene& s) { s.CreateObject("Menu"); });
-    world_.sceneRegistry().Add("GamePlay", [this, specs, configure](eng::Scene& scene) {
+    world_.sceneRegistry().Add("GamePlay", [this, setups, configure](eng::Scene& scene) {
       scene.CreateObject("SFXController");
       eng::GameObject& holder = scene.CreateObject("GameController");
       holder.tag = "GameController";
@@ -61,7 +61,7 @@ class LevelFixture : public GameFixture {
       c.SFX_Elements.BGMusicLoops.push_back(panel("Music"));
       c.GameWinDelay = 1;
       c.GameLooseDelay = 1.5f;
-      c.PlayableLevels = static_cast<int>(specs.size());
+      c.PlayableLevels = static_cast<int>(setups.size());
       for (const char* reason : {"时间到了", "掉进水里", "被摧毁"}) {
         GameOver state;
         state.Icon = eng::Sprite::Named(std::string("icon ") + reason);
@@ -74,21 +74,21 @@ class LevelFixture : public GameFixture {
       c.Game_Elements.GameOverLogo = scene.CreateObject("GameOverLogo").AddComponent<eng::Image>();
       c.SFX_Elements.LevelCompleteSFX = std::make_shared<eng::AudioClip>(eng::AudioClip{"complete", 1.5f, "click", {}, 44100});
       c.SFX_Elements.LevelFailedSFX = std::make_shared<eng::AudioClip>(eng::AudioClip{"failed", 1.5f, "click", {}, 44100});
-      for (size_t i = 0; i < specs.size(); ++i) {
-        const LevelSpec& spec = specs[i];
+      for (size_t i = 0; i < setups.size(); ++i) {
+        const LevelSetup& setup = setups[i];
         Level_Data level;
         eng::GameObject& content = scene.CreateObject("Level" + std::to_string(i + 1));
         content.SetActive(false);
         level.LevelObject = content;
-        for (int j = 0; j < spec.objectives; ++j) {
+        for (int j = 0; j < setup.objectives; ++j) {
           eng::GameObject& finish = scene.CreateObject("Finish" + std::to_string(j + 1), &content.transform());
           level.Objectives.push_back({finish, "Objective " + std::to_string(j + 1)});
         }
-        level.isTimeBased = spec.timed;
-        level.Minutes = spec.minutes;
-        level.Seconds = spec.seconds;
-        level.GiveReward = spec.giveReward;
-        level.RewardLevels = spec.rewards;
+        level.isTimeBased = setup.timed;
+        level.Minutes = setup.minutes;
+        level.Seconds = setup.seconds;
+        level.GiveReward = setup.giveReward;
+        level.RewardLevels = setup.rewards;
         c.Levels.push_back(level);
       }
       if (configure) configure(c);

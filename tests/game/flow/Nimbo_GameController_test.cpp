@@ -9,7 +9,7 @@ using namespace game;
 using test::StepSeconds;
 using test::Timed;
 using test::Untimed;
-using test::LevelSpec;
+using test::LevelSetup;
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_F(LevelController, ObjectivesAdvanceOneFinishPointAndInstructionAtATime) {
 }
 
 TEST_F(LevelController, MissingConfigurationIsReportedAndPlayGoesOn) {
-  LevelSpec rewarded = Untimed(0);
+  LevelSetup rewarded = Untimed(0);
   rewarded.giveReward = true;
   BuildLevels({Untimed(2), rewarded}, [](Nimbo_GameController& c) { c.Levels[0].Objectives[1].Instruction = ""; });
   Play(1);
@@ -224,7 +224,7 @@ TEST_F(LevelController, TheLastPlayableLevelEndsInTheFinalPanel) {
 }
 
 TEST_F(LevelController, RewardsComeFromTheBandOfTheTimeLeft) {
-  LevelSpec level = Timed(1, 1, 40);
+  LevelSetup level = Timed(1, 1, 40);
   level.giveReward = true;
   level.rewards = {{0, 49, {{RewardTypes::Coins, 10}}}, {50, 100, {{RewardTypes::Coins, 50}, {RewardTypes::Other, 2}}}};
   BuildLevels({level, Untimed(1)});
