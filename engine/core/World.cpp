@@ -111,10 +111,11 @@ void World::RunFixedSteps() {
 }
 
 void World::Dispatch(Callback callback) {
-  const int slot = FrameSlot(callback);
-  auto& list = frameLists_[static_cast<size_t>(slot)];
-  ++dispatching_[static_cast<size_t>(slot)];
-  // Components registered during the pass join the next one.
+  const size_t slot = static_cast<size_t>(FrameSlot(callback));
+  if (dispatching_[slot] == 0 && listDirty_[slot]) CompactFrameList(slot);
+  auto& list = frameLists_[slot];
+  ++dispatching_[slot];
+  // Components registered during the pass join the next one; those that leave it leave holes.
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = list[i];
@@ -127,18 +128,19 @@ void World::Dispatch(Callback callback) {
       default: break;
     }
   }
-  --dispatching_[static_cast<size_t>(slot)];
-  if (dispatching_[static_cast<size_t>(slot)] == 0 && listDirty_[static_cast<size_t>(slot)]) {
-    // Compact the holes left by components that left the list.
-    size_t out = 0;
-    for (Component* c : list) {
-      if (!c) continue;
-      c->frameSlots_[static_cast<size_t>(slot)] = static_cast<int32_t>(out);
-      list[out++] = c;
-    }
-    list.resize(out);
-    listDirty_[static_cast<size_t>(slot)] = false;
+  --dispatching_[slot];
+}
+
+void World::CompactFrameList(size_t slot) {
+  auto& list = frameLists_[slot];
+  size_t out = 0;
+  for (Component* c : list) {
+    if (!c) continue;
+    c->frameSlots_[slot] = static_cast<int32_t>(out);
+    list[out++] = c;
   }
+  list.resize(out);
+  listDirty_[slot] = false;
 }
 
 size_t World::frameListSize(Callback c) const {
@@ -219,19 +221,8 @@ void World::Unregister(Component& c) {
     c.frameSlots_[slot] = -1;
     listDirty_[slot] = true;
   }
-  // Compact now if no pass is walking the list.
-  for (size_t slot = 0; slot < frameLists_.size(); ++slot) {
-    if (!listDirty_[slot] || dispatching_[slot] > 0) continue;
-    auto& list = frameLists_[slot];
-    size_t out = 0;
-    for (Component* p : list) {
-      if (!p) continue;
-      p->frameSlots_[slot] = static_cast<int32_t>(out);
-      list[out++] = p;
-    }
-    list.resize(out);
-    listDirty_[slot] = false;
-  }
+  // The holes close before the list's next pass; closing them here would make tearing down n
+  // components cost n walks of the list.
 }
 
 void World::FlushStarts() {

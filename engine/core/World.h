@@ -229,6 +229,7 @@ class World {
 
   void FlushStarts();
   void Dispatch(Callback callback);
+  void CompactFrameList(size_t slot);
   void RunFixedSteps();
   void FlushDestroys();
   void DestroyNow(GameObject& object);
