@@ -98,7 +98,9 @@ TEST_F(MenuScenes, TheThreeHeroesDifferInStatsAndInTheLevelTheyNeed) {
     stats.insert({hero.Speed, hero.Handling, hero.Acceleration});
     required.insert(hero.LevelRequired);
     EXPECT_TRUE(hero.PlayerObject) << hero.Name;
-    if (hero.LevelRequired > 1) EXPECT_FALSE(hero.Info.empty()) << hero.Name << " must say how to unlock it";
+    if (hero.LevelRequired > 1) {
+      EXPECT_FALSE(hero.Info.empty()) << hero.Name << " must say how to unlock it";
+    }
   }
   EXPECT_EQ(stats.size(), 3u);
   EXPECT_EQ(required.size(), 3u);

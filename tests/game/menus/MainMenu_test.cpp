@@ -41,7 +41,9 @@ TEST_P(MainMenuButtons, SendTheirCommandsInOrder) {
   Menu().SendMessage(GetParam().button);
   EXPECT_EQ(Sent(), GetParam().sent);
   EXPECT_EQ(world_.app().quitRequested, GetParam().quits);
-  if (GetParam().quits) EXPECT_EQ(world_.app().exitCode, 0);
+  if (GetParam().quits) {
+    EXPECT_EQ(world_.app().exitCode, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
