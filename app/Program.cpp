@@ -10,7 +10,6 @@
 #include "app/StateDump.h"
 #include "app/WorldAutomation.h"
 #include "content/Content.h"
-#include "engine/channel/ActivityReplySystem.h"
 #include "engine/core/StartupOptions.h"
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopRuntime.h"
@@ -49,9 +48,7 @@ int Program::Run() {
   world.app().headless = options_.headless;
   world.app().screenWidth = options_.width;
   world.app().screenHeight = options_.height;
-  content::RegisterContent(world);
-  // Replies of the channel (and a simulated SDK's clock) run whether or not a receiver exists yet.
-  world.system<eng::ActivityReplySystem>();
+  content::RegisterContent(world);  // also starts the delivery of the channel's replies
 
   WorldAutomation automation(world);
   std::vector<std::string> nameErrors;
