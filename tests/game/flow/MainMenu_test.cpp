@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
-#include "game/menus/MenuFixture.h"
+#include "game/flow/MenuFixture.h"
 
 using namespace game;
 

@@ -8,7 +8,7 @@
 #include "engine/channel/ActivityReplies.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIRaycaster.h"
-#include "game/menus/MenuFixture.h"
+#include "game/flow/MenuFixture.h"
 
 using namespace game;
 

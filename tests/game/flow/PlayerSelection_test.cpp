@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/menus/MenuFixture.h"
+#include "game/flow/MenuFixture.h"
 
 using namespace game;
 
