@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/services/Files.h"
+#include "engine/services/JsonReader.h"
 
 namespace app {
 
@@ -42,11 +44,11 @@ bool IsAnyActionField(const std::string& key) {
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
-// The parser's own message without its "[json.exception...] " prefix.
-std::string ParseErrorReason(const std::string& what) {
-  const size_t end = what.find("] ");
-  return "not JSON (" + (end == std::string::npos ? what : what.substr(end + 2)) + ")";
+std::string ReadErrorReason(const eng::JsonReadResult<json>& read) {
+  return read.pastLimit ? read.error : "not JSON (" + read.error + ")";
 }
+
+std::string Found(const json& value) { return eng::DescribeJsonValue(value); }
 
 // Every check of one line; the first failure becomes the line's reason.
 class LineReader {
@@ -68,9 +70,9 @@ class LineReader {
   std::optional<std::string> ReadTime() {
     if (!line_.contains("t")) return "missing \"t\" (seconds of real time)";
     const json& t = line_["t"];
-    if (!t.is_number()) return "\"t\" must be a number of seconds, not " + t.dump();
+    if (!t.is_number()) return "\"t\" must be a number of seconds, not " + Found(t);
     action_.t = t.get<double>();
-    if (!std::isfinite(action_.t) || action_.t < 0) return "\"t\" must not be negative, got " + t.dump();
+    if (action_.t < 0) return "\"t\" must not be negative, not " + Found(t);
     return std::nullopt;
   }
 
@@ -96,7 +98,7 @@ class LineReader {
   std::optional<std::string> Text(const char* key, std::string& out, bool allowEmpty) const {
     if (!line_.contains(key)) return "missing " + Quoted(key);
     const json& v = line_[key];
-    if (!v.is_string()) return Quoted(key) + " must be a string, not " + v.dump();
+    if (!v.is_string()) return Quoted(key) + " must be a string, not " + Found(v);
     out = v.get<std::string>();
     if (!allowEmpty && out.empty()) return Quoted(key) + " must not be empty";
     return std::nullopt;
@@ -105,7 +107,7 @@ class LineReader {
   std::optional<std::string> Flag(const char* key, bool& out) const {
     if (!line_.contains(key)) return "missing " + Quoted(key) + " (true or false)";
     const json& v = line_[key];
-    if (!v.is_boolean()) return Quoted(key) + " must be true or false, not " + v.dump();
+    if (!v.is_boolean()) return Quoted(key) + " must be true or false, not " + Found(v);
     out = v.get<bool>();
     return std::nullopt;
   }
@@ -113,8 +115,13 @@ class LineReader {
   std::optional<std::string> Number(const char* key, float& out) const {
     if (!line_.contains(key)) return "missing " + Quoted(key) + " (a number)";
     const json& v = line_[key];
-    if (!v.is_number() || !std::isfinite(v.get<double>())) return Quoted(key) + " must be a number, not " + v.dump();
-    out = v.get<float>();
+    if (!v.is_number()) return Quoted(key) + " must be a number, not " + Found(v);
+    // Converting a double beyond a float's range is undefined, not infinity.
+    const double value = v.get<double>();
+    if (std::fabs(value) > std::numeric_limits<float>::max()) {
+      return Quoted(key) + " must be a number within a float's range, not " + Found(v);
+    }
+    out = float(value);
     return std::nullopt;
   }
 
@@ -136,7 +143,7 @@ class LineReader {
         return Text("arg", action_.argument, true);
       case ScriptActionKind::Quit: {
         const json& v = line_["quit"];
-        if (!v.is_boolean() || !v.get<bool>()) return "\"quit\" must be true, not " + v.dump();
+        if (!v.is_boolean() || !v.get<bool>()) return "\"quit\" must be true, not " + Found(v);
         return std::nullopt;
       }
     }
@@ -166,14 +173,12 @@ AutomationScript AutomationScript::Parse(std::string_view text, std::string_view
     if (IsBlank(lineText)) continue;
 
     const std::string where = prefix + std::to_string(lineNumber) + ": ";
-    json line;
-    try {
-      line = json::parse(lineText);
-    } catch (const json::parse_error& e) {
-      script.errors.push_back(where + ParseErrorReason(e.what()));
+    const eng::JsonReadResult<json> read = eng::ReadJson(lineText);
+    if (!read.value) {
+      script.errors.push_back(where + ReadErrorReason(read));
       continue;
     }
-    LineReader reader(line, lineNumber);
+    LineReader reader(*read.value, lineNumber);
     if (auto problem = reader.Read()) {
       script.errors.push_back(where + *problem);
       continue;

@@ -1,5 +1,7 @@
 #include "engine/services/Json.h"
 
+#include "engine/services/JsonReader.h"
+
 #include <cmath>
 #include <limits>
 
@@ -15,13 +17,19 @@ std::string Indented(const J& value) {
 }
 
 template <class J>
-std::optional<J> Parse(std::string_view text, std::string_view what) {
-  try {
-    return J::parse(text.begin(), text.end());
-  } catch (const typename J::exception& e) {
-    Log::Error("Invalid JSON in " + std::string(what) + ": " + e.what());
-    return std::nullopt;
+JsonReadResult<J> ReadAny(std::string_view text) {
+  if constexpr (std::is_same_v<J, OrderedJson>) {
+    return ReadOrderedJson(text);
+  } else {
+    return ReadJson(text);
   }
+}
+
+template <class J>
+std::optional<J> Parse(std::string_view text, std::string_view what) {
+  JsonReadResult<J> read = ReadAny<J>(text);
+  if (!read.value) Log::Error("Invalid JSON in " + std::string(what) + ": " + read.error);
+  return std::move(read.value);
 }
 
 template <class J>
@@ -58,13 +66,24 @@ bool Matches(const J& have, const J& given) {
   return true;
 }
 
+// What a field of the record's kind accepts, as an error text names it.
+template <class J>
+std::string Expected(const J& have) {
+  if (have.is_boolean()) return "true or false";
+  if (have.is_number_integer()) {
+    return "a whole number from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+           std::to_string(std::numeric_limits<int>::max());
+  }
+  return "a number";
+}
+
 template <class J>
 bool FieldTypesMatchOf(const J& record, const J& patch) {
   for (auto it = patch.begin(); it != patch.end(); ++it) {
     const auto field = record.find(it.key());
     if (field == record.end() || Matches(*field, it.value())) continue;
-    Log::Error("Cannot overwrite a record from JSON: field \"" + it.key() + "\" should be " +
-               std::string(field->type_name()) + ", not " + it.value().type_name());
+    Log::Error("Cannot overwrite a record from JSON: field \"" + it.key() + "\" should be " + Expected(*field) +
+               ", not " + DescribeJsonValue(it.value()));
     return false;
   }
   return true;

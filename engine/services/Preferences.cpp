@@ -2,6 +2,7 @@
 
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Files.h"
+#include "engine/services/JsonReader.h"
 #include "engine/services/Log.h"
 
 #include <limits>
@@ -32,12 +33,13 @@ void Preferences::Load() {
   values_ = OrderedJson::object();
   const std::optional<std::string> text = files::ReadAll(file_);
   if (!text) return;  // a first start has no file yet
-  OrderedJson parsed = OrderedJson::parse(*text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    Log::Warning("Preferences file " + file_.string() + " is damaged; starting with empty preferences");
+  JsonReadResult<OrderedJson> parsed = ReadOrderedJson(*text);
+  if (!parsed.value || !parsed.value->is_object()) {
+    const std::string why = parsed.value ? "not a JSON object" : parsed.error;
+    Log::Warning("Preferences file " + file_.string() + " is damaged (" + why + "); starting with empty preferences");
     return;
   }
-  values_ = std::move(parsed);
+  values_ = std::move(*parsed.value);
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& def) const {
@@ -50,6 +52,11 @@ int Preferences::GetInt(const std::string& key, int def) const {
   const std::lock_guard lock(mutex_);
   const auto it = values_.find(key);
   if (it == values_.end() || !it->is_number_integer()) return def;
+  // Read unsigned values as unsigned: 18446744073709551615 as an int64 would wrap around to -1.
+  if (it->is_number_unsigned()) {
+    const uint64_t value = it->get<uint64_t>();
+    return value <= uint64_t(std::numeric_limits<int>::max()) ? int(value) : def;
+  }
   const int64_t value = it->get<int64_t>();
   const bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
   return fits ? int(value) : def;

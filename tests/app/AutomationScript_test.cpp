@@ -48,5 +48,30 @@ TEST(AutomationScript, EveryBadLineIsReportedNotOnlyTheFirst) {
   EXPECT_EQ(script.errors[1].rfind("script s.jsonl line 3: ", 0), 0u) << script.errors[1];
 }
 
+// Outside text past the reader's limits, or values no action can use: each is one bad line with a
+// reason that says what was expected and what was found.
+TEST(AutomationScript, ValuesPastTheLimitsAreBadLinesNotCrashes) {
+  struct Case {
+    std::string line;
+    std::string reason;
+  };
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const Case cases[] = {
+      {"{\"t\":1e999,\"quit\":true}", "a number out of range (1e999 does not fit a double)"},
+      {"{\"t\":1,\"axis\":\"Vertical\",\"value\":-1e999}", "a number out of range"},
+      {"{\"t\":1,\"axis\":\"Vertical\",\"value\":1e300}", "\"value\" must be a number within a float's range"},
+      {"{\"t\":1,\"axis\":\"Vertical\",\"value\":" + deep + "}", "nested deeper than 64 levels"},
+      {"{\"t\":1,\"axis\":\"Vertical\",\"value\":\"half\"}", "\"value\" must be a number, not a string (\"half\")"},
+      {"{\"t\":\"soon\",\"quit\":true}", "\"t\" must be a number of seconds, not a string (\"soon\")"},
+      {"{\"t\":1,\"click\":[1,[2]]}", "\"click\" must be a string, not an array"},
+      {"{\"t\":1,\"key\":\"E\",\"down\":1}", "\"down\" must be true or false, not a whole number (1)"},
+  };
+  for (const Case& c : cases) {
+    const AutomationScript script = AutomationScript::Parse(c.line, "s.jsonl");
+    ASSERT_EQ(script.errors.size(), 1u) << c.reason;
+    EXPECT_EQ(script.errors[0].rfind("script s.jsonl line 1: " + c.reason, 0), 0u) << script.errors[0].substr(0, 200);
+  }
+}
+
 }  // namespace
 }  // namespace app

@@ -144,6 +144,16 @@ TEST_F(Shell, AnswersChannelSettingsAndPathListsFromItsSettingsFileOrDefaults) {
   EXPECT_TRUE(log_.contains("publisher_shell.json is not a JSON object"));
 }
 
+TEST_F(Shell, ASettingsFileNestedTooDeepIsRefusedWhileReadingAndTheDefaultsAnswer) {
+  // About 2 MB of nesting: without the reader's limit the tree alone overflows the stack.
+  WriteSettings("{\"channel\": " + std::string(1000000, '[') + std::string(1000000, ']') + "}");
+  ActivityBridge::Current().Call("onChannelInfo", "");
+  world_.Step(1.0 / 60.0);
+  ASSERT_FALSE(notebook_->notes.empty());
+  EXPECT_EQ(notebook_->notes.back(), "callChannel " + std::string(PublisherShell::kDefaultChannelSettings));
+  EXPECT_TRUE(log_.contains("Invalid JSON in publisher_shell.json: nested deeper than 64 levels"));
+}
+
 TEST_F(Shell, SampleNativeAdsOnlyWhenTheSettingsAskForThem) {
   ActivityBridge::Current().Call("ADShowNative", "103");
   world_.Step(1.0 / 60.0);

@@ -104,6 +104,26 @@ TEST(Json, OverwriteRefusesNonObjectsAndWrongTypesWithoutTouchingTheRecord) {
   }
 }
 
+TEST(Json, OverwriteErrorsNameWhatTheFieldTakesAndWhatWasFound) {
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {R"({"Level": 2.5})", "field \"Level\" should be a whole number from -2147483648 to 2147483647, not a number (2.5)"},
+      {R"({"Level": "five"})", "field \"Level\" should be a whole number from -2147483648 to 2147483647, not a string"},
+      {R"({"RemoveAds": 1})", "field \"RemoveAds\" should be true or false, not a whole number (1)"},
+      {"{\"Coins\": 1, \"x\": " + std::string(64, '[') + std::string(64, ']') + "}",
+       "Invalid JSON in record text: nested deeper than 64 levels"},
+  };
+  for (const Case& c : cases) {
+    const LogCapture capture;
+    OrderedRecord record;
+    EXPECT_FALSE(OverwriteFromJson(c.text, record));
+    EXPECT_EQ(capture.count(LogLevel::Error, c.message), 1) << (capture.lines().empty() ? "" : capture.lines()[0].text);
+  }
+}
+
 TEST(Json, OverwriteWorksWithUnorderedRecords) {
   PlainRecord record;
   EXPECT_TRUE(OverwriteFromJson(R"({"speed": 4})", record));

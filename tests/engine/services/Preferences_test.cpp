@@ -50,6 +50,17 @@ TEST(Preferences, ReadingMissingKeysOrAnotherTypeGivesTheDefault) {
   EXPECT_EQ(prefs.GetInt("i", -1), -1);
 }
 
+TEST(Preferences, IntegersOutsideAnIntReadAsTheDefault) {
+  const test::TempDirectory dir;
+  const auto file = dir / "prefs.json";
+  ASSERT_TRUE(files::WriteAtomic(file, R"({"max": 2147483647, "min": -2147483648, "huge": 18446744073709551615,
+      "above": 2147483648, "below": -2147483649, "wide": 9223372036854775808, "past64": 18446744073709551616})"));
+  const Preferences prefs(file);
+  EXPECT_EQ(prefs.GetInt("max"), 2147483647);
+  EXPECT_EQ(prefs.GetInt("min"), -2147483647 - 1);
+  for (const char* key : {"huge", "above", "below", "wide", "past64"}) EXPECT_EQ(prefs.GetInt(key, 7), 7) << key;
+}
+
 TEST(Preferences, DeleteKeyAndDeleteAllWriteThrough) {
   const test::TempDirectory dir;
   const auto file = dir / "prefs.json";
@@ -67,17 +78,18 @@ TEST(Preferences, DeleteKeyAndDeleteAllWriteThrough) {
 }
 
 TEST(Preferences, DamagedFileIsLoggedAndStartsEmpty) {
-  const char* damaged[] = {"{\"a\": 1", "[1, 2, 3]", "\"text\"", "\xff\xfe garbage", "null"};
-  for (const char* text : damaged) {
+  const std::string deep = "{\"a\": 1, \"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string damaged[] = {"{\"a\": 1", "[1, 2, 3]", "\"text\"", "\xff\xfe garbage", "null", deep, "{\"a\": 1e999}"};
+  for (const std::string& text : damaged) {
     const test::TempDirectory dir;
     const auto file = dir / "prefs.json";
     ASSERT_TRUE(files::WriteAtomic(file, text));
     const LogCapture capture;
     Preferences prefs(file);
-    EXPECT_EQ(capture.count(LogLevel::Warning, "damaged"), 1) << text;
-    EXPECT_FALSE(prefs.HasKey("a")) << text;
+    EXPECT_EQ(capture.count(LogLevel::Warning, "damaged"), 1) << text.substr(0, 20);
+    EXPECT_FALSE(prefs.HasKey("a")) << text.substr(0, 20);
     prefs.SetInt("a", 4);  // the store stays usable and repairs the file
-    EXPECT_EQ(Preferences(file).GetInt("a"), 4) << text;
+    EXPECT_EQ(Preferences(file).GetInt("a"), 4) << text.substr(0, 20);
   }
 }
 

@@ -104,7 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
         StoredFile{"not JSON (torn)", ValidFile(false, 3, 40).substr(0, 30), false, 1, 0},
         StoredFile{"empty", "", false, 1, 0},
         StoredFile{"a list, not an object", "[1, 2, 3]", false, 1, 0},
-        StoredFile{"level as text", FileText(false, 3, 40, kLevel3).replace(39, 1, "\"3\""), false, 1, 0}),
+        StoredFile{"level as text", FileText(false, 3, 40, kLevel3).replace(39, 1, "\"3\""), false, 1, 0},
+        // A valid record beside an unknown member nested far too deep: refused while reading, not
+        // a stack overflow at every start.
+        StoredFile{"valid but with a member nested 88000 deep",
+                   "{\"RemoveAds\":false,\"Level\":3,\"Coins\":40,\"hashOfSaveData\":\"" + kLevel3 + "\",\"x\":" +
+                       std::string(88000, '[') + std::string(88000, ']') + "}",
+                   false, 1, 0},
+        StoredFile{"coins beyond a double", FileText(false, 3, 40, kLevel3).replace(55, 2, "1e999"), false, 1, 0}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& ch : name) {
