@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -9,27 +12,39 @@ namespace app {
 
 namespace {
 
-// Accepts numbers above `minimum` (or equal to it when `inclusive`), with a message a player can act on.
+// Accepts finite numbers above `minimum` (or equal to it when `inclusive`), with a message a player
+// can act on: "inf" and "nan" read as numbers but no run can use them.
 CLI::Validator NumberAbove(double minimum, bool inclusive) {
   const std::string expected = std::string("a number ") + (inclusive ? ">= " : "> ") + CLI::detail::to_string(minimum);
   return CLI::Validator(
       [=](std::string& text) -> std::string {
         double value = 0;
-        const bool parsed = CLI::detail::lexical_cast(text, value);
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        const bool parsed = error == std::errc() && stop == end && std::isfinite(value);
         if (parsed && (inclusive ? value >= minimum : value > minimum)) return {};
         return "expected " + expected + ", got " + text;
       },
       expected.substr(2));
 }
 
-// Unsigned conversion would quietly wrap "-1" around to the largest seed.
-CLI::Validator DigitsOnly() {
+// Whole decimal numbers from `minimum` up to the largest T. A value past that is refused rather than
+// clamped, a sign on an unsigned value rather than wrapped around, and the text is written back
+// without leading zeros, which CLI11 would read as octal.
+template <class T>
+CLI::Validator WholeNumberFrom(T minimum) {
+  const std::string expected = "a whole number from " + std::to_string(minimum) + " to " +
+                               std::to_string(std::numeric_limits<T>::max());
   return CLI::Validator(
-      [](std::string& text) -> std::string {
-        if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) return {};
-        return "expected a whole number >= 0, got " + text;
+      [=](std::string& text) -> std::string {
+        T value{};
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (error != std::errc() || stop != end || value < minimum) return "expected " + expected + ", got " + text;
+        text = std::to_string(value);
+        return {};
       },
-      "");
+      expected.substr(2));
 }
 
 ChannelKind ChannelFromName(const std::string& name) {
@@ -52,7 +67,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
       ->type_name("DIR");
   cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0")->type_name("NAME");
   cli.add_option("--level", o.level, "Set the chosen level (1 = the first) before the first scene loads")
-      ->check(NumberAbove(1, true))
+      ->transform(WholeNumberFrom<int>(1))
       ->type_name("N");
   CLI::Option* secondsOption =
       cli.add_option("--seconds", seconds, "Stop after S seconds of simulated real time")
@@ -67,16 +82,16 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
                                    ->type_name("KIND");
   CLI::Option* seedOption =
       cli.add_option("--seed", seed, "Seed of the game's random source (headless runs use a fixed default)")
-          ->check(DigitsOnly())
+          ->transform(WholeNumberFrom<uint64_t>(0))
           ->type_name("N");
   cli.add_option("--dump-state", dumpState, "At exit, write a JSON snapshot of the game's state")->type_name("FILE");
   cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame (windowed runs)")->type_name("FILE");
   cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen (F11 toggles)");
   cli.add_option("--width", o.width, "Window width in pixels (default 1280)")
-      ->check(NumberAbove(0, false))
+      ->transform(WholeNumberFrom<int>(1))
       ->type_name("PX");
   cli.add_option("--height", o.height, "Window height in pixels (default 720)")
-      ->check(NumberAbove(0, false))
+      ->transform(WholeNumberFrom<int>(1))
       ->type_name("PX");
 
   try {

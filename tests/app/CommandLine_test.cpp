@@ -53,5 +53,30 @@ TEST(CommandLine, DefaultsDependOnHeadless) {
   EXPECT_DOUBLE_EQ(headless.options->frameTime, 1.0 / 60.0);
 }
 
+TEST(CommandLine, ValuesNoRunCanUseAreRefusedNotClampedOrWrapped) {
+  const std::vector<std::vector<const char*>> refused = {
+      {"--frame-time", "inf"}, {"--frame-time", "nan"},  {"--frame-time", "0"},
+      {"--frame-time", "-0.5"}, {"--seconds", "inf"},    {"--seed", "18446744073709551616"},
+      {"--seed", "-1"},         {"--seed", "+1"},        {"--level", "2.5"},
+      {"--level", "99999999999"}, {"--width", "1e3"},
+  };
+  for (const std::vector<const char*>& args : refused) {
+    std::vector<const char*> argv = {"skypatrol"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::ostringstream out, err;
+    const CommandLineResult r = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    EXPECT_FALSE(r.options) << args[0] << ' ' << args[1];
+    EXPECT_EQ(r.exitCode, kUsageExitCode) << args[0] << ' ' << args[1];
+    EXPECT_NE(err.str().find(args[0]), std::string::npos) << err.str();
+  }
+}
+
+TEST(CommandLine, WholeNumbersAreDecimalEvenWithLeadingZeros) {
+  const CommandLineResult r = Parse({"--seed", "010", "--level", "010"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->seed, 10u);
+  EXPECT_EQ(r.options->level, 10);
+}
+
 }  // namespace
 }  // namespace app

@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Flags, BadCommandLine,
                                          BadFlags{{"--channel", "tv"}, "--channel"},
                                          BadFlags{{"--seconds", "-1"}, "--seconds"},
                                          BadFlags{{"--frame-time", "0"}, "--frame-time"},
+                                         BadFlags{{"--frame-time", "inf"}, "--frame-time"},
+                                         BadFlags{{"--seed", "18446744073709551616"}, "--seed"},
                                          BadFlags{{"--seed", "-1"}, "--seed"},
                                          BadFlags{{"--level", "two"}, "--level"},
                                          BadFlags{{"--level", "0"}, "--level"},  // levels count from 1
@@ -125,7 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"{\"t\":1,\"button\":\"Fire1\",\"down\":1}", "\"down\" must be true or false"},
                     BadLine{"{\"t\":1,\"axis\":\"Vertical\",\"value\":\"half\"}", "\"value\" must be a number"},
                     BadLine{"{\"t\":1,\"send\":\"ClientIdeMessage\",\"message\":\"callMsg\"}", "missing \"arg\""},
-                    BadLine{"{\"t\":1,\"quit\":false}", "\"quit\" must be true"}));
+                    BadLine{"{\"t\":1,\"quit\":false}", "\"quit\" must be true"},
+                    BadLine{"{\"t\":1e999,\"quit\":true}", "a number out of range"},
+                    BadLine{"{\"t\":1,\"axis\":\"Vertcal\",\"value\":1}", "unknown axis \"Vertcal\""},
+                    BadLine{"{\"t\":1,\"button\":\"Fire\",\"down\":true}", "unknown button \"Fire\""}));
 
 TEST(Script, UnreadableFileIsReported) {
   TempDirectory work;
