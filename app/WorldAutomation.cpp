@@ -9,9 +9,29 @@ namespace app {
 
 WorldAutomation::WorldAutomation(eng::World& world) : world_(world) { eng::Input::Of(world_); }
 
+namespace {
+
+// The input table's names, for an error text: "Horizontal", "Vertical", ...
+std::string AxisNames(const eng::Input& input) {
+  std::string names;
+  for (const eng::InputAxisDefinition& axis : input.axes()) {
+    const std::string quoted = "\"" + axis.name + "\"";
+    if (names.find(quoted) == std::string::npos) names += (names.empty() ? "" : ", ") + quoted;
+  }
+  return names;
+}
+
+}  // namespace
+
 std::optional<std::string> WorldAutomation::Check(const ScriptAction& action) const {
   if (action.kind == ScriptActionKind::Key && !eng::KeyCodeFromName(action.name)) {
     return "unknown key \"" + action.name + "\" (names such as \"E\", \"Space\", \"left ctrl\", \"Mouse0\")";
+  }
+  const bool named = action.kind == ScriptActionKind::Axis || action.kind == ScriptActionKind::Button;
+  const eng::Input& input = eng::Input::Of(world_);
+  if (named && !input.HasAxis(action.name)) {
+    const char* what = action.kind == ScriptActionKind::Axis ? "axis" : "button";
+    return std::string("unknown ") + what + " \"" + action.name + "\" (the input table has " + AxisNames(input) + ")";
   }
   return std::nullopt;
 }

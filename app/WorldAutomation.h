@@ -16,8 +16,8 @@ class WorldAutomation : public AutomationTarget {
   // Creates the input model now, so that it runs in the frame of the script's first key.
   explicit WorldAutomation(eng::World& world);
 
-  // Key names must be known (a typo would otherwise press nothing). Axis and button names are not
-  // checked: on-screen controls may feed names the input table does not list.
+  // Key names must be known, and axis and button names must be in the input table: a typo would
+  // otherwise press nothing without a word.
   std::optional<std::string> Check(const ScriptAction& action) const override;
   void Click(std::string_view path) override;
   void SetKey(std::string_view key, bool down) override;

@@ -167,14 +167,26 @@ TEST_F(Automation, QuitAsksTheApplicationToQuit) {
   EXPECT_EQ(world.app().exitCode, 0);
 }
 
-TEST_F(Automation, CheckRefusesOnlyUnknownKeys) {
+TEST_F(Automation, CheckRefusesKeysAxesAndButtonsThatNothingDefines) {
   EXPECT_FALSE(automation.Check(Action(0, ScriptActionKind::Key, "space")));
   EXPECT_FALSE(automation.Check(Action(0, ScriptActionKind::Key, "Mouse0")));
-  // On-screen controls may feed axes and buttons that the input table does not list.
-  EXPECT_FALSE(automation.Check(Action(0, ScriptActionKind::Axis, "JoystickHorizontal")));
-  const std::optional<std::string> problem = automation.Check(Action(0, ScriptActionKind::Key, "Shift"));
-  ASSERT_TRUE(problem);
-  EXPECT_NE(problem->find("unknown key \"Shift\""), std::string::npos) << *problem;
+  EXPECT_FALSE(automation.Check(Action(0, ScriptActionKind::Axis, "Vertical")));
+  EXPECT_FALSE(automation.Check(Action(0, ScriptActionKind::Button, "Fire1")));
+  struct Case {
+    ScriptActionKind kind;
+    std::string name;
+    std::string reason;
+  };
+  const Case misspelt[] = {
+      {ScriptActionKind::Key, "Shift", "unknown key \"Shift\""},
+      {ScriptActionKind::Axis, "Vertcal", "unknown axis \"Vertcal\" (the input table has \"Horizontal\", \"Vertical\""},
+      {ScriptActionKind::Button, "fire1", "unknown button \"fire1\""},
+  };
+  for (const Case& c : misspelt) {
+    const std::optional<std::string> problem = automation.Check(Action(0, c.kind, c.name));
+    ASSERT_TRUE(problem) << c.name;
+    EXPECT_NE(problem->find(c.reason), std::string::npos) << *problem;
+  }
 }
 
 }  // namespace
