@@ -114,7 +114,7 @@ eng::Routine Nimbo_GameController::EndSequence() {
   } else {
     // Progress is written before the panel shows, once per won level, only for the highest one.
     if (SaveData::Instance && currentLevel == SaveData::Instance->Level) {
-      SaveData::Instance->Level = currentLevel + 1;
+      SaveData::Instance->UnlockNextLevel();
       Nimbo_SaveLoad::SaveProgress();
     }
     co_await eng::WaitForSeconds(GameWinDelay);

@@ -40,11 +40,11 @@ int LevelNumberOf(const eng::Ref<eng::Button>& entry) {
 
 int UnlockedLevel() { return SaveData::Instance ? SaveData::Instance->Level : 1; }
 
-// One more level unlocked, saved at once. Level has no upper bound: the unlock rule also asks for
-// a position below PlayableLevels.
+// One more level unlocked, saved at once. Level stops at the largest int; the unlock rule also
+// asks for a position below PlayableLevels.
 void RaiseUnlockedLevel() {
   if (!SaveData::Instance) StartupStep::Run();
-  if (SaveData::Instance) SaveData::Instance->Level += 1;
+  if (SaveData::Instance) SaveData::Instance->UnlockNextLevel();
   Nimbo_SaveLoad::SaveProgress();
 }
 

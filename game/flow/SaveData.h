@@ -2,6 +2,7 @@
 // The progress record: highest unlocked level, coin balance, one stored flag and the integrity hash.
 // Its field order is the key order of the progress file.
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,12 @@ class SaveData {
   SaveData() = default;
   // Builds the copy that is hashed: the three values and an empty hash.
   SaveData(bool ads, int levels, int coins) : RemoveAds(ads), Level(levels), Coins(coins) {}
+
+  // One more level unlocked. Counters stop at their limit: a file at the int maximum stays there
+  // instead of wrapping round to a negative level that would lock every level.
+  void UnlockNextLevel() {
+    if (Level < std::numeric_limits<int>::max()) ++Level;
+  }
 
   // The process-wide current record. Created by the start-up step; empty before it and for a
   // moment during a reset.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 
 #include "engine/channel/ActivityReplies.h"
@@ -217,6 +219,15 @@ TEST_F(LevelSelection, AVanishedButtonInTheListIsReportedAndTheOthersStillWork) 
   EXPECT_TRUE(log_.contains("Nimbo_LevelSelection has an empty entry in LevelButtons"));
   ASSERT_TRUE(eng::UIRaycaster::ClickPath(world_, "LevelsPanel/1"));
   EXPECT_EQ(GameManager::Instance().CurrentLevel, 1);
+}
+
+TEST_F(LevelSelection, AnUnlockAtTheLargestLevelKeepsItInsteadOfOverflowing) {
+  UnlockedUpTo(std::numeric_limits<int>::max());
+  OpenWithReceiver();
+  Levels().UnlockNextLevel();
+  EXPECT_EQ(SaveData::Instance->Level, std::numeric_limits<int>::max());
+  EXPECT_NE(SaveText().find("\"Level\": 2147483647,"), std::string::npos) << SaveText();
+  EXPECT_EQ(Enabled(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
 }
 
 TEST_F(LevelSelection, UnlockNextLevelUnlocksAtOnce) {
