@@ -1,0 +1,4 @@
+#pragma once
+#include <glm/glm.hpp>
+#include "engine/physics/Rigidbody.h"
+#include <vector>
