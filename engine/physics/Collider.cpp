@@ -15,7 +15,7 @@ Collider::~Collider() {
   if (state_) state_->scene->RemoveCollider(*this, false);
 }
 
-void Collider::OnEnable() { world().system<PhysicsWorld>().scene().AddCollider(*this); }
+void Collider::OnEnable() { physics::Internals::Scene(world().system<PhysicsWorld>()).AddCollider(*this); }
 
 void Collider::OnDisable() {
   if (state_) state_->scene->RemoveCollider(*this);
@@ -35,6 +35,7 @@ Bounds Collider::bounds() const {
 
 namespace physics {
 
+BulletScene& Internals::Scene(PhysicsWorld& physics) { return *physics.scene_; }
 ColliderState* Internals::State(const Collider& c) { return c.state_.get(); }
 BodyState* Internals::State(const Rigidbody& r) { return r.state_.get(); }
 std::unique_ptr<ColliderState>& Internals::Slot(Collider& c) { return c.state_; }

@@ -27,6 +27,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Math.h"
 #include "engine/physics/LayerMask.h"
@@ -39,7 +40,8 @@ class World;
 
 namespace physics {
 class BulletScene;
-}
+struct Internals;
+}  // namespace physics
 
 class PhysicsWorld : public WorldSystem {
  public:
@@ -48,6 +50,7 @@ class PhysicsWorld : public WorldSystem {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+  int order() const override { return system_order::kPhysics; }
   void FixedStep(World& world) override;
 
   // ---- settings ----
@@ -88,9 +91,9 @@ class PhysicsWorld : public WorldSystem {
   int colliderCount() const;
   int bodyCount() const;
   int contactPairCount() const;  // touching collider pairs after the last step
-  physics::BulletScene& scene() { return *scene_; }
 
  private:
+  friend struct physics::Internals;
   std::unique_ptr<physics::BulletScene> scene_;
 };
 

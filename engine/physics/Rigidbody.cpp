@@ -31,7 +31,7 @@ Rigidbody::~Rigidbody() {
   if (state_) state_->scene->RemoveBody(*this, false);
 }
 
-void Rigidbody::OnEnable() { world().system<PhysicsWorld>().scene().AddBody(*this); }
+void Rigidbody::OnEnable() { physics::Internals::Scene(world().system<PhysicsWorld>()).AddBody(*this); }
 
 void Rigidbody::OnDisable() {
   if (state_) state_->scene->RemoveBody(*this);

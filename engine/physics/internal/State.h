@@ -20,6 +20,7 @@
 
 namespace eng {
 class Collider;
+class PhysicsWorld;
 class Rigidbody;
 class Transform;
 }  // namespace eng
@@ -109,6 +110,7 @@ struct BodyState : Participant {
 
 // Friend of Collider and Rigidbody: the physics internals' door to their state.
 struct Internals {
+  static BulletScene& Scene(PhysicsWorld& physics);
   static ColliderState* State(const Collider& c);
   static BodyState* State(const Rigidbody& r);
   static std::unique_ptr<ColliderState>& Slot(Collider& c);
