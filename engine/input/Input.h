@@ -21,6 +21,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/input/InputAxisDefinition.h"
 #include "engine/input/KeyCode.h"
@@ -33,7 +34,7 @@ class Input : public WorldSystem {
  public:
   explicit Input(World& world);
   static Input& Of(World& world);
-  int order() const override { return 1000; }
+  int order() const override { return system_order::kInput; }
   void BeginFrame(World& world) override;
 
   // ---- the table ----

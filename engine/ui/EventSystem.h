@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/ui/PointerEvents.h"
 
@@ -20,7 +21,7 @@ class EventSystem : public WorldSystem {
  public:
   explicit EventSystem(World& world) : world_(world) {}
   static EventSystem& Of(World& world);
-  int order() const override { return 1010; }
+  int order() const override { return system_order::kUiEvents; }
   void BeginFrame(World& world) override;
 
   // Off: the pointer reaches no UI (tools, cut scenes). Default on.

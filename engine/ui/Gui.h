@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/render/Color.h"
 #include "engine/math/Rect.h"
@@ -36,7 +37,7 @@ class GuiLayer : public WorldSystem {
  public:
   explicit GuiLayer(World& world) : world_(world) {}
   static GuiLayer& Of(World& world);
-  int order() const override { return 1020; }
+  int order() const override { return system_order::kGui; }
   void BeginFrame(World& world) override;
 
   // Style for the calls that follow; it persists across frames, as such GUIs do.

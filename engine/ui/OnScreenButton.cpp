@@ -1,4 +1,4 @@
-#include "engine/input/OnScreenButton.h"
+#include "engine/ui/OnScreenButton.h"
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

@@ -2,7 +2,8 @@
 // A virtual button on the touch screen: held while a finger (or the mouse) is down on it. It
 // holds the virtual button `buttonName` (the mobile fire button, "Fire2") and, when `axisName`
 // is set, holds that axis at `axisValue` (an up or down arrow for "Shift" or "Energy").
-// Letting go, or disabling it, releases both.
+// Letting go, or disabling it, releases both. A UI widget that feeds Input: engine/ui builds on
+// engine/input, never the other way round.
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "engine/input/OnScreenJoystick.h"
+#include "engine/ui/OnScreenJoystick.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -3,6 +3,7 @@
 // sets two virtual axes to its offset from the stick's centre, as a fraction of `movementRange`
 // (a circle, so a diagonal reads about 0.7 on each axis). Letting go, or disabling the stick,
 // returns both axes to 0. The axes go to Input::SetAxisValue, where the mobile scheme reads them.
+// A UI widget that feeds Input, as OnScreenButton.
 
 #include <string>
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/OnScreenButton.h"
-#include "engine/input/OnScreenJoystick.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OnScreenButton.h"
+#include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
