@@ -8,6 +8,7 @@
 
 #include "app/AutomationTarget.h"
 #include "app/ScriptAction.h"
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 
 namespace app {
@@ -17,7 +18,7 @@ class ScriptRunner : public eng::WorldSystem {
   explicit ScriptRunner(eng::World&) {}
 
   // Runs before every other system, so that a key pressed by the script is seen this frame.
-  int order() const override { return -1000; }
+  int order() const override { return eng::system_order::kAutomation; }
 
   // `target` must outlive the runner's use (the program owns both for the whole run).
   void Play(std::vector<ScriptAction> actions, AutomationTarget& target);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 
 namespace eng {
@@ -13,10 +14,8 @@ class Animator;
 
 class AnimationSystem : public WorldSystem {
  public:
-  static constexpr int kOrder = 100;
-
   explicit AnimationSystem(World&) {}
-  int order() const override { return kOrder; }
+  int order() const override { return system_order::kAnimation; }
   void AfterUpdate(World& world) override;
 
   void Add(Animator& animator);

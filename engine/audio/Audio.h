@@ -13,6 +13,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 
 namespace eng {
@@ -24,7 +25,7 @@ class Audio : public WorldSystem {
   explicit Audio(World& world);
   ~Audio() override;
   static Audio& Of(World& world);
-  int order() const override { return 100; }
+  int order() const override { return system_order::kAudio; }
   void AfterLateUpdate(World& world) override;
 
   AudioClips& clips() { return clips_; }

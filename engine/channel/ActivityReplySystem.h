@@ -3,6 +3,7 @@
 // clock, then sends each posted reply as a named message to the active scene object of that name
 // (a missing object is a warning and the reply is dropped, as on the phone).
 
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 
 namespace eng {
@@ -10,7 +11,7 @@ namespace eng {
 class ActivityReplySystem : public WorldSystem {
  public:
   explicit ActivityReplySystem(World&) {}
-  int order() const override { return -100; }  // before input and automation read the frame
+  int order() const override { return system_order::kActivityReplies; }
   void BeginFrame(World& world) override;
 };
 

@@ -4,7 +4,8 @@
 // The frame (World::Step), in this order:
 //   1. Clocks advance: unscaled by the real frame time; scaled by min(real, maximumDeltaTime) x
 //      timeScale.
-//   2. Systems: BeginFrame (input devices, automation).
+//   2. Systems: BeginFrame (automation, input devices). Within every hook, systems run in the
+//      order of the table in engine/core/SystemOrder.h.
 //   3. Physics steps, as many as fit in the scaled time gained (none while timeScale is 0); each:
 //      pending Starts, FixedUpdate, systems FixedStep (simulation; collision and trigger callbacks
 //      after the simulation), sequences waiting for a physics step.

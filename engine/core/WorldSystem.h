@@ -1,6 +1,7 @@
 #pragma once
 // An engine service that takes part in the frame (physics, animation, tweening, input, audio,
-// drawing). Systems are owned by the world and run in ascending `order` at each hook.
+// drawing). Systems are owned by the world and run in ascending `order` at each hook; the engine's
+// own systems take their places from the table in engine/core/SystemOrder.h.
 
 namespace eng {
 

@@ -1,10 +1,12 @@
 #pragma once
-// The windowed runtime's places in the frame (see World.h for the order):
-//   DeviceInputSystem  BeginFrame, first of all systems: window events, input devices, screen size.
+// The windowed runtime's places in the frame (engine/core/SystemOrder.h):
+//   DeviceInputSystem  BeginFrame, right after the automation script: window events, input
+//                      devices, screen size.
 //   PresentSystem      AfterLateUpdate, last: draws the scene; AfterGui, last: UI, overlay, present.
 // The world owns the systems; they reach the runtime through a link the runtime cuts when it
 // goes away first.
 
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 
 namespace eng::desktop {
@@ -22,14 +24,14 @@ class RuntimeLinkedSystem : public WorldSystem {
 class DeviceInputSystem final : public RuntimeLinkedSystem {
  public:
   explicit DeviceInputSystem(World&) {}
-  int order() const override { return -1000; }
+  int order() const override { return system_order::kDeviceInput; }
   void BeginFrame(World& world) override;
 };
 
 class PresentSystem final : public RuntimeLinkedSystem {
  public:
   explicit PresentSystem(World&) {}
-  int order() const override { return 1000; }
+  int order() const override { return system_order::kPresent; }
   void AfterLateUpdate(World& world) override;
   void AfterGui(World& world) override;
 };

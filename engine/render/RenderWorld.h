@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/render/RenderSettings.h"
 
@@ -22,10 +23,8 @@ class ParticleSystem;
 
 class RenderWorld : public WorldSystem {
  public:
-  static constexpr int kOrder = 300;  // after animation (100) and tweens (200)
-
   explicit RenderWorld(World&) {}
-  int order() const override { return kOrder; }
+  int order() const override { return system_order::kRendering; }
   void AfterUpdate(World& world) override;
   void SceneUnloading(World& world, Scene& scene) override;
 

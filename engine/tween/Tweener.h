@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Math.h"
 #include "engine/render/Color.h"
@@ -28,11 +29,9 @@ class Transform;
 
 class Tweener : public WorldSystem {
  public:
-  static constexpr int kOrder = 200;  // after animation (100), before particles (300)
-
   explicit Tweener(World& world);
   ~Tweener() override;
-  int order() const override { return kOrder; }
+  int order() const override { return system_order::kTweens; }
   void AfterUpdate(World& world) override;
 
   // ---- values through a getter and a setter ----
