@@ -1,0 +1,52 @@
+#include "game/enemies/RoboHealth.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collision.h"
+#include "game/enemies/TagHealthBar.h"
+#include "game/flow/GameManager.h"
+#include "game/shared/MinimapMarkers.h"
+#include "game/shared/Tags.h"
+#include "game/weapons/Spawning.h"
+
+namespace game {
+
+bool RoboHealth::Hit(float amount) {
+  WriteBar(healthBar, ReadBar(healthBar, health) - amount);
+  health = ReadBar(healthBar, health - amount);
+  return health <= 0;
+}
+
+void RoboHealth::Explode() {
+  destroyed_ = true;
+  if (explosive) weapons::Spawn(explosive, transform().position(), eng::math::kIdentity);
+}
+
+void RoboHealth::OnCollisionEnter(const eng::Collision& collision) {
+  if (destroyed_ || !collision.gameObject) return;
+  eng::GameObject& other = *collision.gameObject;
+  const bool enemy = gameObject().tag == tags::Enemy;
+  if (other.tag == tags::PlayerBullet && enemy && Hit(10)) {
+    other.tag = tags::Untagged;
+    gameObject().tag = tags::Untagged;
+    minimap::RemoveMarker(gameObject());
+    if (auto* animator = gameObject().GetComponent<eng::Animator>()) animator->SetTrigger("Dead");
+    Explode();
+    GameManager::Instance().TaskComplete();
+    return;
+  }
+  if (other.tag == tags::PlayerRocket && Hit(20)) {
+    other.tag = tags::Untagged;
+    minimap::RemoveMarker(gameObject());
+    if (auto* animator = gameObject().GetComponent<eng::Animator>()) animator->SetTrigger("Dead");
+    Explode();
+    GameManager::Instance().TaskComplete();
+    return;
+  }
+  if (other.tag == tags::EnemyBullet && !enemy && Hit(10)) {
+    Explode();
+    GameManager::Instance().GameLoose(2);
+  }
+}
+
+}  // namespace game

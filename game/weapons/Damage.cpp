@@ -1,0 +1,75 @@
+#include "game/weapons/Damage.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/shared/Messages.h"
+#include "game/weapons/Spawning.h"
+
+namespace game::weapons {
+
+void Damage::Initialize() {
+  detonated_ = false;
+  if (!Owner) return;
+  if (!Owner->GetComponent<eng::Collider>()) return;
+  timetemp = time().time;
+  IgnoreOwnerColliders();
+}
+
+// The warhead's collider ignores the owner's and every active collider under the owner's root.
+void Damage::IgnoreOwnerColliders() {
+  eng::Collider* own = gameObject().GetComponent<eng::Collider>();
+  if (!own) return;
+  eng::Physics::IgnoreCollision(*own, *Owner->GetComponent<eng::Collider>());
+  eng::GameObject& root = Owner->transform().root().gameObject();
+  for (eng::Collider* c : root.GetComponentsInChildren<eng::Collider>()) eng::Physics::IgnoreCollision(*own, *c);
+}
+
+void Damage::Update() {
+  EnsureStarted();
+  const bool contactOnly = HitedActive && TimeActive <= 0;
+  if (!contactOnly && time().time >= timetemp + TimeActive) Active();
+}
+
+void Damage::OnCollisionEnter(const eng::Collision& collision) {
+  if (collision.gameObject) SetDemage(*collision.gameObject);
+}
+
+void Damage::OnTriggerEnter(eng::Collider& other) { SetDemage(other.gameObject()); }
+
+void Damage::SetDemage(eng::GameObject& other) {
+  if (!HitedActive || detonated_) return;
+  if (!DoDamageCheck(other)) return;
+  if (other.tag == tag()) return;  // projectiles of one kind pass through each other
+  if (!Explosive) other.SendMessage(messages::ApplyDamage, DamageBase::Damage);
+  Active();
+}
+
+void Damage::Active() {
+  if (detonated_) return;
+  detonated_ = true;
+  if (Effect) {
+    if (eng::GameObject* effect = Spawn(Effect, transform().position(), transform().rotation())) Despawn(*effect, 3);
+  }
+  if (Explosive) ExplosionDamage();
+  Despawn(gameObject());
+}
+
+void Damage::ExplosionDamage() {
+  const eng::Vec3 centre = transform().position();
+  const std::vector<eng::Collider*> hits = eng::Physics::OverlapSphere(centre, ExplosionRadius, eng::kAllLayers,
+                                                                       eng::QueryTriggerInteraction::Collide);
+  for (eng::Collider* hit : hits) {
+    const eng::Ref<eng::Collider> alive(hit);
+    if (!alive || !DoDamageCheck(hit->gameObject())) continue;
+    hit->gameObject().SendMessage(messages::ApplyDamage, DamageBase::Damage);
+    if (!alive) continue;  // the message may have destroyed it
+    if (eng::Rigidbody* body = hit->attachedRigidbody()) {
+      body->AddExplosionForce(ExplosionForce, centre, ExplosionRadius, 3.0f);
+    }
+  }
+}
+
+}  // namespace game::weapons

@@ -1,0 +1,55 @@
+#include "game/weapons/Explosion.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/services/Random.h"
+#include "game/enemies/IHealth.h"
+
+namespace game {
+
+float Explosion::Falloff(const eng::Vec3& offset, float radius) {
+  if (radius == 0) return 0;
+  return eng::math::Clamp01(1 - eng::math::Dot(offset, offset) / (radius * radius));
+}
+
+void Explosion::OnEnable() {
+  const eng::Vec3 centre = transform().position();
+  hits = eng::Physics::OverlapSphere(centre, effectRadius, effectLayers);
+  for (eng::Collider* hit : hits) {
+    if (hit->isTrigger) continue;
+    const eng::Vec3 offset = hit->transform().position() - centre;
+    const float falloff = Falloff(offset, effectRadius);
+    targetHealth = hit->gameObject().GetComponent<IHealth>();
+    if (targetHealth) {
+      targetHealth->OnDamage(DamageInfo(DamageType::Explosion, falloff * effectDamage, -transform().forward()));
+    }
+    targetRigidbody = hit->attachedRigidbody();
+    if (targetRigidbody) {
+      eng::Vec3 push = offset * falloff * effectForce;
+      push.y = 0;
+      targetRigidbody->AddForce(push, eng::ForceMode::Impulse);
+    }
+  }
+}
+
+namespace weapons {
+
+void Explosion::Start() {
+  const eng::Vec3 centre = transform().position();
+  const std::vector<eng::Collider*> found = eng::Physics::OverlapSphere(centre, static_cast<float>(Radius));
+  if (!Sounds.empty()) {
+    const int pick = eng::Random::Game().Range(0, static_cast<int>(Sounds.size()));
+    eng::Audio::Of(world()).PlayClipAtPoint(Sounds[static_cast<size_t>(pick)], centre);
+  }
+  for (eng::Collider* c : found) {
+    if (eng::Rigidbody* body = c->attachedRigidbody()) {
+      body->AddExplosionForce(static_cast<float>(Force), centre, static_cast<float>(Radius), 3.0f);
+    }
+  }
+}
+
+}  // namespace weapons
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// The two explosions.
+//
+// game::Explosion deals area damage through the record path: each time its object is enabled
+// (spawned), every IHealth within effectRadius gets a DamageInfo that falls off with the squared
+// distance, and rigid bodies get a sideways push.
+//
+// game::weapons::Explosion only pushes rigid bodies away and plays a sound; it deals no damage.
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/physics/LayerMask.h"
+
+namespace eng {
+class Collider;
+class Rigidbody;
+}  // namespace eng
+
+namespace game {
+
+class IHealth;
+
+class Explosion : public eng::Component {
+ public:
+  float effectRadius = 5;
+  float effectDamage = 5;
+  float effectForce = 5;
+  uint32_t effectLayers = eng::kAllLayers;
+  // The last results.
+  std::vector<eng::Collider*> hits;  // valid until the end of the frame it was filled in
+  eng::Ref<eng::Rigidbody> targetRigidbody;
+  eng::Ref<IHealth> targetHealth;
+
+  void OnEnable() override;
+
+  // 1 - |offset|^2 / radius^2, clamped to 0..1; 0 for a zero radius.
+  static float Falloff(const eng::Vec3& offset, float radius);
+};
+
+namespace weapons {
+
+class Explosion : public eng::Component {
+ public:
+  int Force = 0;
+  int Radius = 0;
+  std::vector<eng::AudioClipRef> Sounds;
+
+  void Start() override;
+};
+
+}  // namespace weapons
+}  // namespace game
