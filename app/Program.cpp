@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/Channel.h"
+#include "app/InterruptSignals.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "app/WorldAutomation.h"
@@ -42,6 +43,8 @@ void ReportScriptErrors(const std::vector<std::string>& errors) {
 int Program::Run() {
   AutomationScript script;
   if (!PrepareScript(script)) return kBadInputExitCode;
+  // From here on an interrupted headless run still ends cleanly (a window has its own close).
+  if (options_.headless) InterruptSignals::Install();
   ApplyServices();
 
   eng::World world;
@@ -115,8 +118,12 @@ bool Program::TimeIsUp(const eng::World& world) const {
 int Program::RunHeadless(eng::World& world, int firstScene) {
   if (!options_.screenshot.empty()) eng::Log::Warning("--screenshot needs a window; this headless run writes none");
   world.LoadSceneImmediately(firstScene);
-  while (!world.app().quitRequested && !TimeIsUp(world)) world.Step(options_.frameTime);
-  return Finish(world);
+  while (!world.app().quitRequested && !TimeIsUp(world) && !InterruptSignals::Received()) world.Step(options_.frameTime);
+  const int signal = InterruptSignals::Received();
+  if (signal == 0) return Finish(world);
+  eng::Log::Warning(std::string("Interrupted by ") + InterruptSignals::Name(signal) + "; the run ends after its frame");
+  const int code = Finish(world);
+  return code == kFailureExitCode ? code : InterruptSignals::ExitCodeFor(signal);
 }
 
 int Program::RunWindowed(eng::World& world, int firstScene) {
@@ -148,7 +155,9 @@ int Program::RunWindowed(eng::World& world, int firstScene) {
 int Program::Finish(eng::World& world) {
   eng::Log::Info("Run ended after " + std::to_string(world.time().frameCount) + " frames, " +
                  Seconds(world.time().realtimeSinceStartup) + " s of real time");
-  if (!options_.dumpState.empty() && !WriteStateDump(world, options_.dumpState)) return kFailureExitCode;
+  const bool dumped = options_.dumpState.empty() || WriteStateDump(world, options_.dumpState);
+  std::fflush(stdout);
+  if (!dumped) return kFailureExitCode;
   return world.app().quitRequested ? world.app().exitCode : 0;
 }
 

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace e2e {
 
@@ -51,6 +58,56 @@ RunResult RunGame(const std::vector<std::string>& args, const eng::test::TempDir
   result.out = ReadFile(outFile);
   result.err = ReadFile(errFile);
   return result;
+}
+
+RunningGame StartGame(const std::vector<std::string>& args, const eng::test::TempDirectory& work) {
+  std::vector<std::string> argv = {GameBinary()};
+  if (!NamesDataDir(args)) argv.insert(argv.end(), {"--data-dir", (work / "data").string()});
+  argv.insert(argv.end(), args.begin(), args.end());
+  const std::string outFile = (work / "stdout.txt").string();
+  const std::string errFile = (work / "stderr.txt").string();
+
+  RunningGame game;
+  game.pid = ::fork();
+  if (game.pid == 0) {
+    // Only async-signal-safe calls between fork and exec.
+    const int in = ::open("/dev/null", O_RDONLY);
+    const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    std::vector<char*> raw;
+    for (std::string& a : argv) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    ::execv(raw[0], raw.data());
+    ::_exit(127);
+  }
+  EXPECT_GT(game.pid, 0) << "fork failed";
+  return game;
+}
+
+RunResult StopGame(RunningGame& game, const eng::test::TempDirectory& work, int signal) {
+  RunResult result;
+  if (game.pid <= 0) return result;
+  if (signal != 0) ::kill(game.pid, signal);
+  int status = 0;
+  while (::waitpid(game.pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  game.pid = -1;
+  if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  result.out = ReadFile((work / "stdout.txt").string());
+  result.err = ReadFile((work / "stderr.txt").string());
+  return result;
+}
+
+bool WaitForOutput(const eng::test::TempDirectory& work, const std::string& text, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (ReadFile((work / "stdout.txt").string()).find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
 }
 
 std::string WriteFile(const eng::test::TempDirectory& work, const std::string& name, const std::string& text) {

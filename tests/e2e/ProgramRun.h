@@ -23,6 +23,17 @@ std::string GameBinary();
 RunResult RunGame(const std::vector<std::string>& args, const eng::test::TempDirectory& work,
                   const std::vector<std::string>& wrapper = {});
 
+// A run of the game binary in the background, for tests that signal or kill it mid-run. Output
+// goes to work/stdout.txt and work/stderr.txt as with RunGame.
+struct RunningGame {
+  int pid = -1;
+};
+RunningGame StartGame(const std::vector<std::string>& args, const eng::test::TempDirectory& work);
+// Sends `signal` (none when 0) and waits for the run to end.
+RunResult StopGame(RunningGame& game, const eng::test::TempDirectory& work, int signal);
+// Waits up to `seconds` until standard output holds `text`; false when it never did.
+bool WaitForOutput(const eng::test::TempDirectory& work, const std::string& text, double seconds);
+
 // Writes `text` into `work/name` and returns the full path.
 std::string WriteFile(const eng::test::TempDirectory& work, const std::string& name, const std::string& text);
 std::string ReadFile(const std::string& path);
