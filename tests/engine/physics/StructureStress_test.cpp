@@ -8,6 +8,7 @@
 #include "PhysicsFixture.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "CaseName.h"
 
 using namespace eng;
 using namespace eng::test;
@@ -38,8 +39,10 @@ class StructureStress : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(StructureStress, RandomChangesKeepTheWorldConsistent) {
   LogCapture quiet;  // ignoring pairs of switched-off colliders warns, as it should
-  PhysicsScene s;
+  // Before the scene, so that it outlives the world: tearing the world down still ends trigger
+  // contacts, and the meddlers draw from it then.
   std::mt19937 random(GetParam());
+  PhysicsScene s;
   s.Ground();
   std::vector<Ref<GameObject>> objects;
   auto pick = [&]() -> GameObject* {
@@ -132,6 +135,7 @@ TEST_P(StructureStress, RandomChangesKeepTheWorldConsistent) {
   EXPECT_EQ(registered, s.physics.colliderCount()) << "every registered collider is a live one";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, StructureStress, ::testing::Values(1234u, 99u, 7u));
+INSTANTIATE_TEST_SUITE_P(Seeds, StructureStress, ::testing::Values(1234u, 99u, 7u),
+                         test_names::NamedBy([](unsigned seed) { return "seed_" + std::to_string(seed); }));
 
 }  // namespace
