@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <string>
 #include <vector>
 
 #include "app/ScriptRunner.h"
 #include "engine/core/World.h"
+#include "CaseName.h"
 
 namespace app {
 namespace {
@@ -66,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(Times, ScriptTiming,
                                          Timing{1.0 / 60, 0}, // the first frame ends at 1/60 s
                                          Timing{0.02, 1},     // just after: the second frame
                                          Timing{1.0, 59},     // 60 frames of 1/60 s reach 1 s exactly
-                                         Timing{1.001, 60}));
+                                         Timing{1.001, 60}),
+                         test_names::NamedBy([](const Timing& c) {
+                           std::ostringstream name;
+                           name << "at_" << c.t;
+                           return name.str();
+                         }));
 
 TEST(ScriptRunner, PausedGameTimeDoesNotHoldTheScriptBack) {
   eng::World world;

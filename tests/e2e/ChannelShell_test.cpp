@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
+#include "CaseName.h"
 
 namespace e2e {
 namespace {
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"the script reports success first",
                            R"({"t":4.0,"send":"ClientIdeMessage","message":"callMsg","arg":"ok"})"
                            "\n",
-                           false, 2}));
+                           false, 2}),
+    test_names::NamedBy([](const Case& c) { return c.what; }));
 
 }  // namespace
 }  // namespace e2e

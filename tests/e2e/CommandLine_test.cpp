@@ -7,11 +7,18 @@
 #include <ostream>
 
 #include "ProgramRun.h"
+#include "CaseName.h"
 
 namespace e2e {
 namespace {
 
 using eng::test::TempDirectory;
+
+std::string JoinedArgs(const std::vector<std::string>& args) {
+  std::string joined;
+  for (const std::string& a : args) joined += a + ' ';
+  return joined;
+}
 
 struct BadFlags {
   std::vector<std::string> args;
@@ -46,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Flags, BadCommandLine,
                                          BadFlags{{"--level", "two"}, "--level"},
                                          BadFlags{{"--level", "0"}, "--level"},  // levels count from 1
                                          BadFlags{{"--script"}, "--script"},
-                                         BadFlags{{"stray"}, "stray"}));
+                                         BadFlags{{"stray"}, "stray"}),
+                         test_names::NamedBy([](const BadFlags& f) { return JoinedArgs(f.args); }));
 
 class GoodCommandLine : public testing::TestWithParam<std::vector<std::string>> {};
 
@@ -66,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Flags, GoodCommandLine,
                                          std::vector<std::string>{"--channel=record"},
                                          std::vector<std::string>{"--level", "3"},
                                          std::vector<std::string>{"--seed", "0"},
-                                         std::vector<std::string>{"--fullscreen", "--width", "640", "--height", "360"}));
+                                         std::vector<std::string>{"--fullscreen", "--width", "640", "--height", "360"}),
+                         test_names::NamedBy(JoinedArgs));
 
 TEST(CommandLine, ScreenshotInAHeadlessRunIsAWarning) {
   TempDirectory work;
@@ -130,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"{\"t\":1,\"quit\":false}", "\"quit\" must be true"},
                     BadLine{"{\"t\":1e999,\"quit\":true}", "a number out of range"},
                     BadLine{"{\"t\":1,\"axis\":\"Vertcal\",\"value\":1}", "unknown axis \"Vertcal\""},
-                    BadLine{"{\"t\":1,\"button\":\"Fire\",\"down\":true}", "unknown button \"Fire\""}));
+                    BadLine{"{\"t\":1,\"button\":\"Fire\",\"down\":true}", "unknown button \"Fire\""}),
+    test_names::NamedBy([](const BadLine& line) { return line.text; }));
 
 TEST(Script, UnreadableFileIsReported) {
   TempDirectory work;

@@ -17,6 +17,7 @@
 #include "game/flow/Nimbo_LevelSelection.h"
 #include "game/flow/Nimbo_PlayerSelection.h"
 #include "game/flow/SaveData.h"
+#include "CaseName.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ TEST_P(SpreadLoad, TheBarHasSeveralStepsBeforeTheSceneIsBuilt) {
   EXPECT_EQ(world_.activeScene().name(), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SpreadLoad, ::testing::Values("GamePlay", "LevelSelection", "PlayerSelection"));
+INSTANTIATE_TEST_SUITE_P(Scenes, SpreadLoad, ::testing::Values("GamePlay", "LevelSelection", "PlayerSelection"),
+                         test_names::NamedBy([](const char* scene) { return scene; }));
 
 }  // namespace

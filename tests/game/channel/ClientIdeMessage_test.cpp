@@ -5,6 +5,7 @@
 #include "game/channel/ChannelFixture.h"
 #include "game/channel/ClientIdeSystem.h"
 #include "game/channel/NativeAdViews.h"
+#include "CaseName.h"
 
 using namespace game;
 
@@ -168,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"switch as text", R"({"channelName":"wx","moreGames":"true"})", Channel::wx, false,
                     "moreGames should be true or false"},
         BadSettings{"unknown platform", R"({"channelName":"wx","platform":"Symbian"})", Channel::wx, false,
-                    "names no platform"}));
+                    "names no platform"}),
+    test_names::NamedBy([](const BadSettings& c) { return c.what; }));
 
 TEST_F(Receiver, OnlyTheLatestVideoRequestIsAnsweredOnce) {
   std::vector<std::string> answers;

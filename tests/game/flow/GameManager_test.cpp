@@ -2,6 +2,7 @@
 
 #include "game/flow/LevelFixture.h"
 #include "game/flow/NimboDemo.h"
+#include "CaseName.h"
 
 using namespace game;
 
@@ -48,7 +49,11 @@ TEST_P(TaskCompleteCases, CountsDownAndRunsTheLevelCheck) {
 INSTANTIATE_TEST_SUITE_P(GameManager, TaskCompleteCases,
                          ::testing::Values(TaskCase{3, 0, 2, 2, false, 0},  // three left: next objective
                                            TaskCase{3, 2, 0, 3, true, 1},   // one left: won
-                                           TaskCase{1, 1, 0, 1, true, 2})); // none left: stays 0, checked again
+                                           TaskCase{1, 1, 0, 1, true, 2}),  // none left: stays 0, checked again
+                         test_names::NamedBy([](const TaskCase& c) {
+                           return "completion_" + std::to_string(c.completed + 1) + "_in_a_level_of_" +
+                                  std::to_string(c.objectives);
+                         }));
 
 TEST_F(GameManagerTest, ASecondLossOnlyWarnsAndTheControllerIsToldOnceWithTheFirstReason) {
   BuildLevels({test::Untimed(2)}, [](Nimbo_GameController& c) { c.ReasonBased = true; });

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UIRaycaster.h"
 #include "game/flow/MenuFixture.h"
+#include "CaseName.h"
 
 using namespace game;
 
@@ -59,7 +60,10 @@ TEST_P(UnlockRule, EnablesTheButtonsOfPlayableUnlockedLevels) {
 INSTANTIATE_TEST_SUITE_P(Table, UnlockRule,
                          ::testing::Values(UnlockCase{1, true, {"1"}}, UnlockCase{3, true, {"1", "2", "3"}},
                                            UnlockCase{3, false, {"1", "2", "3", "4", "5", "6"}},
-                                           UnlockCase{9, true, {"1", "2", "3", "4", "5", "6"}}));
+                                           UnlockCase{9, true, {"1", "2", "3", "4", "5", "6"}}),
+                         test_names::NamedBy([](const UnlockCase& c) {
+                           return "saved_" + std::to_string(c.savedLevel) + (c.locked ? "_locked" : "_unlocked");
+                         }));
 
 TEST_F(LevelSelection, ButtonsAreOrderedByTheNumberInTheirNameNotBySceneOrder) {
   buttonNames = {"10", "2", "1"};

@@ -4,6 +4,7 @@
 #include "engine/services/Sha256.h"
 #include "game/flow/LevelFixture.h"
 #include "game/flow/StartupStep.h"
+#include "CaseName.h"
 
 using namespace game;
 using test::StepSeconds;
@@ -170,7 +171,10 @@ INSTANTIATE_TEST_SUITE_P(LevelController, FirstTicks,
                                            TickCase{0, 1, "00:00", true},  // lost on the first tick
                                            // No time given: counted below zero, shown with its sign,
                                            // and never at 00:00, so never lost.
-                                           TickCase{0, 0, "00:-01", false}));
+                                           TickCase{0, 0, "00:-01", false}),
+                         test_names::NamedBy([](const TickCase& c) {
+                           return std::to_string(c.minutes) + "_min_" + std::to_string(c.seconds) + "_s";
+                         }));
 
 TEST_F(LevelController, WinningTheHighestUnlockedLevelSavesOnceBeforeThePanelAndFreezesTwoSecondsLater) {
   BuildLevels({Untimed(1), Untimed(1)});
