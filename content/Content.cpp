@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "content/gameplay/GamePlayScene.h"
-#include "content/input/InputTable.h"
-#include "content/menus/MenuScenes.h"
-#include "content/startup/StartUpScene.h"
+#include "content/catalog/InputTable.h"
+#include "content/scenes/gameplay/GamePlayScene.h"
+#include "content/scenes/menus/MenuScenes.h"
+#include "content/scenes/startup/StartUpScene.h"
+#include "content/templates/Templates.h"
 #include "engine/channel/ActivityReplySystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -22,18 +23,17 @@ std::string NameOf(game::Scenes scene) { return std::string(game::SceneName(scen
 void RegisterContent(eng::World& world) {
   // The SDK's replies are delivered to the scene each frame, whichever scene the run starts in.
   world.system<eng::ActivityReplySystem>();
-  eng::Input::Of(world).SetAxes(input::GameInputAxes());
-  gameplay::RegisterGamePlayAssets(world);
-  menus::RegisterMenuAssets(world);
+  eng::Input::Of(world).SetAxes(catalog::GameInputAxes());
+  templates::RegisterTemplates(world);
 
   // Build order. Index 0 is the start-up scene; the others are named after the Scenes values.
-  eng::SceneRegistry& scenes = world.sceneRegistry();
-  scenes.Add("StartUp", startup::BuildStartUpScene);
-  scenes.Add(NameOf(game::Scenes::SplashScreen), menus::BuildSplashScreen);
-  scenes.Add(NameOf(game::Scenes::MainMenu), menus::BuildMainMenu);
-  scenes.AddInParts(NameOf(game::Scenes::LevelSelection), menus::BuildLevelSelection);
-  scenes.AddInParts(NameOf(game::Scenes::PlayerSelection), menus::BuildPlayerSelection);
-  scenes.AddInParts(NameOf(game::Scenes::GamePlay), gameplay::BuildGamePlayScene);
+  eng::SceneRegistry& buildOrder = world.sceneRegistry();
+  buildOrder.Add("StartUp", scenes::BuildStartUpScene);
+  buildOrder.Add(NameOf(game::Scenes::SplashScreen), scenes::BuildSplashScreen);
+  buildOrder.Add(NameOf(game::Scenes::MainMenu), scenes::BuildMainMenu);
+  buildOrder.AddInParts(NameOf(game::Scenes::LevelSelection), scenes::BuildLevelSelection);
+  buildOrder.AddInParts(NameOf(game::Scenes::PlayerSelection), scenes::BuildPlayerSelection);
+  buildOrder.AddInParts(NameOf(game::Scenes::GamePlay), scenes::BuildGamePlayScene);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
-// Everything the game is made of: the scenes in build order, the templates and the input table.
+// Everything the game is made of: the scenes in build order (content/scenes/), the templates
+// (content/templates/) and the input table, all read from the catalogue (content/catalog/).
 
 namespace eng {
 class World;

@@ -63,9 +63,9 @@ class ObjectBuilder {
     return *this;
   }
   // Adds a component and hands it back, for recipes that wire components together.
-  template <class T>
-  T& Add() {
-    return object_.AddComponent<T>();
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    return object_.AddComponent<T>(std::forward<Args>(args)...);
   }
 
   // Creates a child and lets `describe` build it.

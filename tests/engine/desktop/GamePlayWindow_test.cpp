@@ -1,6 +1,7 @@
 // The windowed smoke test: the game itself, in the GamePlay scene on a private virtual display,
 // leaves a screenshot that shows the lit level and the HUD. The colours looked for are those of
-// the gameplay HUD's content (content/gameplay/UiParts.cpp): a change there is a change here.
+// the gameplay HUD's content (content/scenes/gameplay/GamePlayHud.cpp, painted with the colours
+// of content/ui/Palette.h): a change there is a change here.
 
 #include <gtest/gtest.h>
 #include <stb_image.h>

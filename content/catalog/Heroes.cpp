@@ -1,0 +1,23 @@
+#include "content/catalog/Heroes.h"
+
+namespace content::catalog {
+
+std::span<const HeroRow> Heroes() {
+  static const std::vector<HeroRow> heroes{
+      {"Eagle", "雄鹰", "空中巡逻机 · 可变形为警车", "", 70, 65, 60, 1, eng::Color(0.15f, 0.45f, 0.85f, 1),
+       {{0, 0, 220, 22}, {0, 10, 40, 90}, {0, -50, 90, 16}, {0, 60, 26, 30}}},
+      {"Titan", "钢铁卫士", "重装机器人 · 可驾驶机甲", "解锁第3关后可用", 45, 80, 50, 3, eng::Color(0.55f, 0.3f, 0.75f, 1),
+       {{0, 15, 120, 110}, {0, 88, 60, 40}, {-85, 15, 34, 120}, {85, 15, 34, 120}, {-30, -78, 40, 70}, {30, -78, 40, 70}}},
+      {"Falcon", "猎隼", "高速拦截机 · 导弹专家", "解锁第5关后可用", 95, 55, 90, 5, eng::Color(0.85f, 0.35f, 0.2f, 1),
+       {{0, 0, 30, 170}, {-50, -20, 90, 18}, {50, -20, 90, 18}, {-90, -45, 20, 50}, {90, -45, 20, 50}, {0, -75, 80, 14}}},
+  };
+  return heroes;
+}
+
+const HeroBodyRow& StandInHero() {
+  static const HeroBodyRow body{"Hero",         "Player", 0.9f, 4.5f, eng::Color(0.15f, 0.35f, 0.85f, 1),
+                                {0, 1.2f, -0.8f}, 1.3f,   eng::Color(0.8f, 0.9f, 1.0f, 1)};
+  return body;
+}
+
+}  // namespace content::catalog

@@ -1,0 +1,53 @@
+#pragma once
+// The levels, one row each: the only place that says how many levels there are and how each one
+// plays (LEVELS.md describes them). Adding a level is adding a row to `Levels()`; the level
+// selection and the gameplay scene follow.
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "game/flow/LevelRecords.h"
+
+namespace content::catalog {
+
+struct ObjectiveRow {
+  eng::Vec3 finishPoint;    // where its beacon stands, in the level's space
+  const char* instruction;  // shown in the HUD while it is the current objective
+};
+
+struct LevelRow {
+  const char* name;                     // of the level's object under "Levels"
+  eng::Vec3 spawn;                      // where the hero appears
+  std::vector<ObjectiveRow> objectives;  // in order
+  bool timed;
+  int minutes, seconds;                 // the countdown of a timed level
+  bool giveReward;                      // rewards by the standard bands (StandardRewards)
+};
+
+// Every level, in play order (level 1 first).
+std::span<const LevelRow> Levels();
+int LevelCount();
+
+// Bands by the share of the level time left (percent, inclusive).
+std::vector<game::Reward_Data> StandardRewards();
+
+// Why a level was lost, by the index `GameLoose` is given: icon and text shown.
+struct FailureRow {
+  const char* icon;
+  const char* reason;
+};
+std::span<const FailureRow> FailureReasons();
+
+// Seconds between the outcome and its panel.
+inline constexpr float kGameWinDelay = 2;
+inline constexpr float kGameLooseDelay = 2;
+
+// The level-selection grid: how many buttons it has (those past the last level say "coming
+// soon"), how many per row, and the order the scene holds them in (not level order: the buttons'
+// names decide that).
+inline constexpr int kLevelGridColumns = 4;
+inline constexpr std::array<const char*, 8> kLevelGridSceneOrder{"5", "1", "7", "3", "8", "2", "6", "4"};
+
+}  // namespace content::catalog

@@ -1,0 +1,91 @@
+#include "content/scenes/gameplay/GamePlayHud.h"
+
+#include "content/ui/UiKit.h"
+
+namespace content::scenes {
+namespace {
+
+using namespace ui;
+using Controller = game::Nimbo_GameController;
+
+void TopBar(eng::GameObject& canvas, game::Game_Dialogues& d) {
+  ObjectBuilder timer = Panel(canvas, "Timer", {{0.5f, 1}, {0, -16}, {200, 64}}, palette::kHudBar);
+  d.Timer = timer.object();
+  d.Timer_txt = Label(timer, "Timer_txt", {{0.5f, 0.5f}, {0, 0}, {200, 64}}, "00:00", 40, palette::kHudText);
+  ObjectBuilder instruction = Panel(canvas, "Instruction", {{0.5f, 0}, {0, 24}, {820, 60}}, palette::kHudBar);
+  d.InstructionText = Label(instruction, "InstructionText", {{0.5f, 0.5f}, {0, 0}, {800, 60}}, "", 30, palette::kHudText);
+}
+
+// The three buttons every end panel and the pause menu share, by the rows they take.
+void RetryAndMenu(const Dialog& dialog, Controller& controller, int firstRow) {
+  DialogButton(dialog, firstRow, "Retry", "重新开始", Call(controller, &Controller::RetryLevel), "GameController.RetryLevel");
+  DialogButton(dialog, firstRow + 1, "Menu", "返回主界面", Call(controller, &Controller::MainMenu), "GameController.MainMenu");
+}
+
+void EndPanels(eng::GameObject& canvas, Controller& controller, game::Game_Dialogues& d) {
+  const Dialog complete = MakeDialog(canvas, "LevelComplete");
+  DialogTitle(complete, "任务完成", eng::Color(0.4f, 1.0f, 0.45f, 1));
+  DialogButton(complete, 0, "Next", "下一关", Call(controller, &Controller::NextLevel), "GameController.NextLevel");
+  RetryAndMenu(complete, controller, 1);
+  d.LevelComplete = complete.layer;
+
+  const Dialog finalPanel = MakeDialog(canvas, "FinalComplete");
+  DialogTitle(finalPanel, "全部关卡完成", eng::Color(1.0f, 0.85f, 0.2f, 1));
+  RetryAndMenu(finalPanel, controller, 0);
+  d.FinalComplete = finalPanel.layer;
+
+  const Dialog failed = MakeDialog(canvas, "LevelFailed");
+  DialogTitle(failed, "任务失败", eng::Color(1.0f, 0.35f, 0.3f, 1));
+  ObjectBuilder reason = Panel(failed.box, "ReasonObject", {{0.5f, 1}, {0, -105}, {480, 70}}, eng::Color::Clear());
+  d.GameOverLogo = Panel(reason, "GameOverLogo", {{0, 0.5f}, {10, 0}, {56, 56}}, eng::Color(1.0f, 0.55f, 0.2f, 1))
+                       .object()
+                       .GetComponent<eng::Image>();
+  d.GameOverText = Label(reason, "GameOverText", {{0, 0.5f}, {80, 0}, {390, 60}}, "", 30, palette::kHudText,
+                         eng::TextAnchor::MiddleLeft);
+  reason.Active(false);
+  d.ReasonObject = reason.object();
+  RetryAndMenu(failed, controller, 1);
+  d.LevelFailed = failed.layer;
+}
+
+void HelpExitAndLoading(eng::GameObject& canvas, game::Game_Dialogues& d) {
+  const Dialog help = MakeDialog(canvas, "HelpScreen");
+  DialogTitle(help, "操作说明");
+  Label(help.box, "Body", {{0.5f, 0.5f}, {0, -20}, {500, 200}}, "按照提示飞到黄色信标处完成目标。\n限时关卡请在倒计时结束前完成。",
+        24, palette::kHudText);
+  d.HelpScreen = help.layer;
+  const Dialog exit = MakeDialog(canvas, "GameExit");
+  DialogTitle(exit, "退出游戏？");
+  d.GameExit = exit.layer;
+  ObjectBuilder loading = HiddenScreen(canvas, "LoadingScreen", palette::kHudLoading);
+  Label(loading, "Text", {{0.5f, 0.5f}, {0, 0}, {600, 80}}, "加载中...", 40, palette::kHudText);
+  d.LoadingScreen = loading.object();
+}
+
+}  // namespace
+
+game::Game_Dialogues BuildHud(eng::Scene& scene, Controller& controller, game::NimboDemo& demo) {
+  ObjectBuilder canvas = ScreenCanvas(scene);
+  game::Game_Dialogues d;
+  TopBar(canvas, d);
+
+  const Dialog pause = MakeDialog(canvas, "PauseMenu");  // made here so the button can show it
+  CaptionButton(canvas, "PauseButton", {{1, 1}, {-16, -16}, {150, 60}}, "暂停",
+                Then(SetActive(pause.layer, true), Call(controller, &Controller::PauseGame)), "GameController.PauseGame",
+                HudButtonLook());
+  // Until the heroes can fight, the player completes objectives with this button.
+  CaptionButton(canvas, "TaskButton", {{1, 0}, {-16, 24}, {200, 60}}, "完成目标", Call(demo, &game::NimboDemo::TaskComplete),
+                "NimboDemo.TaskComplete", HudButtonLook());
+
+  DialogTitle(pause, "游戏暂停");
+  DialogButton(pause, 0, "Resume", "继续游戏", Then(SetActive(pause.layer, false), Call(controller, &Controller::ResumeGame)),
+               "GameController.ResumeGame");
+  RetryAndMenu(pause, controller, 1);
+  d.PauseMenu = pause.layer;
+
+  EndPanels(canvas, controller, d);
+  HelpExitAndLoading(canvas, d);
+  return d;
+}
+
+}  // namespace content::scenes

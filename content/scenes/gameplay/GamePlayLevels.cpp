@@ -1,0 +1,73 @@
+#include "content/scenes/gameplay/GamePlayLevels.h"
+
+#include <memory>
+#include <string>
+
+#include "content/catalog/Heroes.h"
+#include "content/catalog/Levels.h"
+#include "content/templates/Materials.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace content::scenes {
+namespace {
+
+// Made once per build of the scene and shared by every level in it.
+struct LevelMaterials {
+  std::shared_ptr<eng::Material> beacon = templates::Coloured("Beacon", eng::Color(1.0f, 0.85f, 0.1f, 1.0f));
+  std::shared_ptr<eng::Material> pad = templates::Coloured("BeaconPad", eng::Color(0.95f, 0.55f, 0.05f, 1.0f));
+  std::shared_ptr<eng::Material> enemy = templates::Coloured("EnemyHull", eng::Color(0.75f, 0.12f, 0.1f, 1.0f));
+};
+
+// A glowing beacon that marks where the objective is.
+eng::GameObject& FinishPoint(ObjectBuilder& level, int number, const eng::Vec3& at, const LevelMaterials& look) {
+  ObjectBuilder point = level.Child("FinishPoint" + std::to_string(number)).At(at);
+  point.Child("Beacon", [&](ObjectBuilder& column) {
+    column.At({0, 4, 0}).Add<eng::MeshRenderer>(eng::Mesh::Cylinder(0.6f, 8)).SetSharedMaterial(look.beacon);
+  });
+  point.Child("Pad", [&](ObjectBuilder& base) {
+    base.At({0, 0.05f, 0}).Add<eng::MeshRenderer>(eng::Mesh::Cylinder(3, 0.1f)).SetSharedMaterial(look.pad);
+  });
+  return point.Active(false);
+}
+
+// Enemy-coloured blocks near an objective, so each level's area looks different.
+void Targets(ObjectBuilder& level, const eng::Vec3& near, int count, const LevelMaterials& look) {
+  for (int i = 0; i < count; ++i) {
+    level.Child("Target", [&](ObjectBuilder& target) {
+      target.Tag("Enemy").At(near + eng::Vec3(4.0f + 3.0f * i, 1, 3.0f - 2.0f * i));
+      target.Add<eng::MeshRenderer>(eng::Mesh::Box({2, 2, 3})).SetSharedMaterial(look.enemy);
+    });
+  }
+}
+
+game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row, const LevelMaterials& look) {
+  ObjectBuilder level = levels.Child(row.name);
+  game::Level_Data record;
+  record.LevelObject = level.object();
+  eng::GameObject& spawn = level.Child("SpawnPoint").At(row.spawn);
+  record.Items.push_back({eng::TemplateRef{catalog::StandInHero().templateName}, spawn});
+  int number = 1;
+  for (const catalog::ObjectiveRow& objective : row.objectives) {
+    record.Objectives.push_back({FinishPoint(level, number, objective.finishPoint, look), objective.instruction});
+    Targets(level, objective.finishPoint, 1 + number % 3, look);
+    ++number;
+  }
+  record.isTimeBased = row.timed;
+  record.Minutes = row.minutes;
+  record.Seconds = row.seconds;
+  record.GiveReward = row.giveReward;
+  if (row.giveReward) record.RewardLevels = catalog::StandardRewards();
+  level.Active(false);
+  return record;
+}
+
+}  // namespace
+
+std::vector<game::Level_Data> BuildLevels(ObjectBuilder& levels) {
+  const LevelMaterials look;
+  std::vector<game::Level_Data> records;
+  for (const catalog::LevelRow& row : catalog::Levels()) records.push_back(BuildLevel(levels, row, look));
+  return records;
+}
+
+}  // namespace content::scenes

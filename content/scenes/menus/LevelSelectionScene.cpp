@@ -1,0 +1,83 @@
+// The level-selection screen: a grid of level buttons (the catalogue's levels, the rest still to come),
+// the back button, the unlock-by-video button, and the loading panel with its bar. Built in parts.
+
+#include <string>
+
+#include "content/catalog/Levels.h"
+#include "content/scenes/menus/MenuScenes.h"
+#include "content/ui/UiKit.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "game/flow/Nimbo_LevelSelection.h"
+
+namespace content::scenes {
+
+namespace {
+
+using namespace ui;
+using Screen = game::Nimbo_LevelSelection;
+
+void Header(eng::GameObject& canvas) {
+  Label(canvas, "Title", {{0.5f, 1}, {0, -36}, {900, 70}}, "选择关卡", 54, palette::kText, eng::TextAnchor::MiddleCenter,
+        true);
+  Label(canvas, "Subtitle", {{0.5f, 1}, {0, -106}, {900, 30}}, "SELECT LEVEL", 22, palette::kSoftText);
+}
+
+// Level n sits at column (n - 1) % columns of row (n - 1) / columns, whatever the scene order.
+void LevelButton(eng::GameObject& panel, const std::string& name) {
+  const int number = std::stoi(name);
+  const int column = (number - 1) % catalog::kLevelGridColumns;
+  const int row = (number - 1) / catalog::kLevelGridColumns;
+  const bool comingSoon = number > catalog::LevelCount();
+  const eng::Vec2 at{-330.0f + 220.0f * static_cast<float>(column), 95.0f - 190.0f * static_cast<float>(row)};
+  ObjectBuilder button = Panel(panel, name, {{0.5f, 0.5f}, at, {190, 160}}, palette::kButton);
+  button.Add<eng::Button>().targetGraphic = button.object().GetComponent<eng::Image>();
+  Decor(button, "Lip", {{0.5f, 0}, {0, 0}, {190, 6}}, eng::Color(0, 0, 0, 0.25f));
+  Label(button, "Number", {{0.5f, 0.5f}, {0, 18}, {190, 90}}, name, 72, palette::kText, eng::TextAnchor::MiddleCenter,
+        true);
+  Label(button, "Caption", {{0.5f, 0}, {0, 14}, {190, 30}}, comingSoon ? "敬请期待" : "第" + name + "关", 22,
+        comingSoon ? palette::kSoftText : palette::kGold);
+}
+
+void Footer(eng::GameObject& canvas, const eng::Ref<Screen>& screen) {
+  CaptionButton(canvas, "BackBtn", {{0, 0}, {30, 30}, {200, 76}}, "返回", Call(screen, &Screen::BackBtn),
+             "Nimbo_LevelSelection.BackBtn", {palette::kQuiet, 30, "BACK"});
+  CaptionButton(canvas, "UnlockBtn", {{1, 0}, {-30, 30}, {380, 76}}, "看视频解锁下一关", Call(screen, &Screen::UnlockNextLevelAd),
+             "Nimbo_LevelSelection.UnlockNextLevelAd", {palette::kAccent, 28, "WATCH A VIDEO TO UNLOCK"});
+}
+
+}  // namespace
+
+eng::SceneBuild BuildLevelSelection(eng::Scene& scene) {
+  Screen& screen = Build(scene, "LevelSelection").Add<Screen>();
+  screen.PreviousScene = game::Scenes::MainMenu;
+  screen.NextScene = game::Scenes::GamePlay;
+  screen.Locked = true;
+  screen.PlayableLevels = catalog::LevelCount();
+  const eng::Ref<Screen> ref(screen);
+
+  ObjectBuilder canvas = ScreenCanvas(scene);
+  Backdrop(canvas);
+  Header(canvas);
+  co_yield 0.3f;
+
+  ObjectBuilder panel = Panel(canvas, "LevelsPanel", {{0.5f, 0.5f}, {0, 0}, {940, 420}}, palette::kPanel);
+  screen.LevelsPanel = panel.object();
+  for (const char* name : catalog::kLevelGridSceneOrder) LevelButton(panel, name);
+  co_yield 0.7f;
+
+  Footer(canvas, ref);
+  eng::GameObject& progress = LoadingPanel(canvas, "提示：飞到信标处完成目标，完成全部目标即可过关");
+  screen.LoadingScreen = progress.transform().parent()->gameObject();
+  screen.FillBar = FillBar(progress, "FillBar", {{0.5f, 0.5f}, {0, 0}, {760, 34}}, palette::kAccent);
+  Build(scene, "ButtonClick").With<eng::AudioSource>([&scene, &screen](eng::AudioSource& click) {
+    click.clip = eng::Audio::Of(scene.world()).clips().Get("MenuClick");
+    click.playOnAwake = false;
+    screen.ButtonClick = click;
+  });
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,112 @@
+// The title screen: the game's name, a big play button, the hero selection, and a row of the
+// publisher's buttons; exit asks first, and a help panel explains the game.
+
+#include "content/scenes/menus/MenuScenes.h"
+#include "content/ui/UiKit.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "game/flow/Nimbo_MainMenu.h"
+#include "game/shared/Scenes.h"
+
+namespace content::scenes {
+
+namespace {
+
+using namespace ui;
+using Menu = game::Nimbo_MainMenu;
+
+void Title(eng::GameObject& canvas) {
+  Label(canvas, "Title", {{0.5f, 1}, {0, -70}, {1100, 120}}, "SKY PATROL", 100, palette::kGold,
+        eng::TextAnchor::MiddleCenter, true);
+  Label(canvas, "Subtitle", {{0.5f, 1}, {0, -190}, {900, 50}}, "天空巡逻队", 40, palette::kText);
+  Label(canvas, "Tagline", {{0.5f, 1}, {0, -240}, {900, 36}}, "驾驶雄鹰巡逻城市，击退来犯的机器人", 22, palette::kSoftText);
+  Label(canvas, "Version", {{1, 0}, {-16, 8}, {200, 28}}, "v1.0", 16, palette::kSoftText, eng::TextAnchor::LowerRight);
+}
+
+void HelpScreen(eng::GameObject& canvas, Menu& menu) {
+  const Dialog help = MakeDialog(canvas, "HelpScreen", MenuDialogLook({760, 440}));
+  menu.HelpScreen = help.layer;
+  eng::GameObject& box = help.box;
+  Label(box, "Heading", {{0.5f, 1}, {0, -30}, {700, 50}}, "游戏说明  HOW TO PLAY", 34, palette::kGold,
+        eng::TextAnchor::MiddleCenter, true);
+  Label(box, "Body", {{0.5f, 0.5f}, {0, 10}, {680, 220}},
+        "在关卡选择中挑选已解锁的关卡。\n飞向每个目标的信标，完成所有目标即可过关。\n限时关卡要在倒计时结束前完成。\n"
+        "过关会解锁下一关，也可以观看视频直接解锁。",
+        24, palette::kText);
+  CaptionButton(box, "CloseBtn", {{0.5f, 0}, {0, 30}, {240, 70}}, "知道了", SetActive(menu.HelpScreen, false),
+             "HelpScreen.SetActive(false)", {palette::kButton, 28, "GOT IT"});
+}
+
+void ExitDialogue(eng::GameObject& canvas, Menu& menu, const eng::Ref<Menu>& ref) {
+  const Dialog exit = MakeDialog(canvas, "ExitDialogue", MenuDialogLook({600, 300}));
+  menu.ExitDialogue = exit.layer;
+  eng::GameObject& box = exit.box;
+  Label(box, "Question", {{0.5f, 1}, {0, -50}, {560, 90}}, "确定要退出游戏吗？", 36, palette::kText,
+        eng::TextAnchor::MiddleCenter, true);
+  CaptionButton(box, "ConfirmBtn", {{0.5f, 0}, {-130, 40}, {220, 76}}, "退出", Call(ref, &Menu::Exit), "Nimbo_MainMenu.Exit",
+             {palette::kWarning, 30, "QUIT"});
+  CaptionButton(box, "CancelBtn", {{0.5f, 0}, {130, 40}, {220, 76}}, "取消", SetActive(menu.ExitDialogue, false),
+             "ExitDialogue.SetActive(false)", {palette::kQuiet, 30, "CANCEL"});
+}
+
+}  // namespace
+
+void BuildMainMenu(eng::Scene& scene) {
+  Menu& menu = Build(scene, "MainMenu").Add<Menu>();
+  menu.NextScene = game::Scenes::LevelSelection;
+  const eng::Ref<Menu> ref(menu);
+
+  ObjectBuilder canvas = ScreenCanvas(scene);
+  Backdrop(canvas);
+  Title(canvas);
+
+  CaptionButton(canvas, "PlayBtn", {{0.5f, 0.5f}, {0, -20}, {400, 100}}, "开始游戏", Call(ref, &Menu::PlayBtn),
+             "Nimbo_MainMenu.PlayBtn", {palette::kAccent, 40, "PLAY"});
+  eng::World& world = scene.world();
+  CaptionButton(canvas, "HeroesBtn", {{0.5f, 0.5f}, {0, -140}, {400, 76}}, "选择英雄",
+             [&world] { world.LoadScene(game::SceneName(game::Scenes::PlayerSelection)); }, "LoadScene(PlayerSelection)",
+             {palette::kButton, 30, "HEROES"});
+
+  const ButtonLook quiet{palette::kQuiet, 24, ""};
+  struct Small {
+    const char* name;
+    const char* caption;
+    const char* subtitle;
+    void (Menu::*operation)();
+    const char* target;
+  };
+  const Small row[] = {{"MoreFunBtn", "更多游戏", "MORE GAMES", &Menu::MoreFunBtn, "Nimbo_MainMenu.MoreFunBtn"},
+                       {"PrivacyBtn", "隐私政策", "PRIVACY", &Menu::ShowRateUs, "Nimbo_MainMenu.ShowRateUs"},
+                       {"ResetBtn", "重置进度", "RESET", &Menu::ResetSaveData, "Nimbo_MainMenu.ResetSaveData"},
+                       {"LogOutBtn", "注销账号", "LOG OUT", &Menu::LogOut, "Nimbo_MainMenu.LogOut"}};
+  for (int i = 0; i < 4; ++i) {
+    ButtonLook look = quiet;
+    look.subtitle = row[i].subtitle;
+    CaptionButton(canvas, row[i].name, {{0.5f, 0}, {-315.0f + 210.0f * i, 40}, {190, 70}}, row[i].caption,
+               Call(ref, row[i].operation), row[i].target, look);
+  }
+
+  // Exit and help open their panels; the panels are built last so they lie over everything.
+  eng::GameObject* exitButton = &CaptionButton(canvas, "ExitBtn", {{0, 1}, {24, -24}, {150, 64}}, "退出", nullptr, "",
+                                            {palette::kQuiet, 26, "EXIT"}).gameObject();
+  eng::GameObject* helpButton =
+      &CaptionButton(canvas, "HelpBtn", {{1, 1}, {-24, -24}, {64, 64}}, "?", nullptr, "", {palette::kQuiet, 36, ""})
+           .gameObject();
+  HelpScreen(canvas, menu);
+  ExitDialogue(canvas, menu, ref);
+  exitButton->GetComponent<eng::Button>()->onClick.AddPersistentListener(SetActive(menu.ExitDialogue, true),
+                                                                          "ExitDialogue.SetActive(true)");
+  helpButton->GetComponent<eng::Button>()->onClick.AddPersistentListener(SetActive(menu.HelpScreen, true),
+                                                                          "HelpScreen.SetActive(true)");
+
+  Build(scene, "MenuMusic").With<eng::AudioSource>([&scene](eng::AudioSource& music) {
+    music.clip = eng::Audio::Of(scene.world()).clips().Get("MenuMusic");
+    music.loop = true;
+    music.volume = 0.4f;
+  });
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,18 @@
+#pragma once
+// The menu screens: splash, main menu, level selection and hero selection. The level and hero
+// selections are built in parts, so that loading them asynchronously spreads the work over frames.
+
+#include "engine/core/SceneBuild.h"
+
+namespace eng {
+class Scene;
+}
+
+namespace content::scenes {
+
+void BuildSplashScreen(eng::Scene& scene);
+void BuildMainMenu(eng::Scene& scene);
+eng::SceneBuild BuildLevelSelection(eng::Scene& scene);
+eng::SceneBuild BuildPlayerSelection(eng::Scene& scene);
+
+}  // namespace content::scenes

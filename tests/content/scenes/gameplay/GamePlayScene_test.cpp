@@ -1,0 +1,81 @@
+// The gameplay scene as built by content: its levels, panels and buttons work with the level
+// controller.
+
+#include <gtest/gtest.h>
+
+#include "content/ContentFixture.h"
+#include "content/catalog/Levels.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRaycaster.h"
+#include "game/flow/Nimbo_GameController.h"
+
+namespace {
+
+class GamePlayScene : public content::test::ContentFixture {
+ protected:
+  void Play(int level) {
+    game::GameManager::Instance().CurrentLevel = level;
+    Open("GamePlay");
+  }
+  game::Nimbo_GameController& controller() { return *world_.FindObjectOfType<game::Nimbo_GameController>(); }
+};
+
+TEST_F(GamePlayScene, TheBuildOrderPutsTheStartUpSceneFirstAndTheScenesByName) {
+  const eng::SceneRegistry& scenes = world_.sceneRegistry();
+  EXPECT_EQ(scenes.At(0)->name, "StartUp");
+  const std::vector<std::string> named{"SplashScreen", "MainMenu", "LevelSelection", "PlayerSelection", "GamePlay"};
+  for (size_t i = 0; i < named.size(); ++i) EXPECT_EQ(scenes.At(static_cast<int>(i) + 1)->name, named[i]);
+}
+
+TEST_F(GamePlayScene, EveryLevelIsConfiguredWithoutWarnings) {
+  const int levels = content::catalog::LevelCount();
+  for (int level = 1; level <= levels; ++level) {
+    log_.clear();
+    Play(level);
+    game::Nimbo_GameController& c = controller();
+    EXPECT_EQ(c.PlayableLevels, levels);
+    EXPECT_EQ(static_cast<int>(c.Levels.size()), levels);
+    EXPECT_TRUE(c.Object) << "level " << level << " spawns the hero";
+    EXPECT_EQ(c.Object->tag, "Player");
+    EXPECT_EQ(c.FinishCount, 1);
+    EXPECT_FALSE(c.Game_Elements.InstructionText->text.empty());
+    EXPECT_EQ(log_.count(eng::LogLevel::Warning, ""), 0) << "level " << level;
+    EXPECT_EQ(log_.count(eng::LogLevel::Error, ""), 0) << "level " << level;
+    EXPECT_EQ(world_.FindWithTag("Player"), c.Object.get());
+  }
+}
+
+TEST_F(GamePlayScene, TheTaskButtonAndThePanelButtonsPlayALevelThrough) {
+  Play(1);
+  ASSERT_TRUE(eng::UIRaycaster::ClickPath(world_, "Canvas/TaskButton"));
+  ASSERT_TRUE(eng::UIRaycaster::ClickPath(world_, "Canvas/TaskButton"));
+  Seconds(2.1);
+  EXPECT_TRUE(world_.Find("Canvas/LevelComplete"));
+  EXPECT_EQ(game::SaveData::Instance->Level, 2);
+  ASSERT_TRUE(eng::UIRaycaster::ClickPath(world_, "Canvas/LevelComplete/Box/Next"));
+  world_.Step(1.0 / 60.0);
+  EXPECT_EQ(game::GameManager::Instance().CurrentLevel, 2);
+  EXPECT_EQ(controller().currentLevel, 2);
+  EXPECT_TRUE(controller().isTimerEnabled);
+  EXPECT_EQ(controller().time, "01:29");
+}
+
+TEST_F(GamePlayScene, PauseShowsTheMenuAndResumeHidesIt) {
+  Play(2);
+  ASSERT_TRUE(eng::UIRaycaster::ClickPath(world_, "Canvas/PauseButton"));
+  EXPECT_TRUE(world_.Find("Canvas/PauseMenu"));
+  EXPECT_EQ(world_.time().timeScale, 0);
+  ASSERT_TRUE(eng::UIRaycaster::ClickPath(world_, "Canvas/PauseMenu/Box/Resume"));
+  EXPECT_FALSE(world_.Find("Canvas/PauseMenu"));
+  EXPECT_EQ(world_.time().timeScale, 1);
+}
+
+TEST_F(GamePlayScene, ALossShowsItsReason) {
+  Play(3);
+  game::GameManager::Instance().GameLoose(1);
+  Seconds(2.1);
+  ASSERT_TRUE(world_.Find("Canvas/LevelFailed/Box/ReasonObject/GameOverText"));
+  EXPECT_EQ(controller().Game_Elements.GameOverText->text, "坠入水中");
+}
+
+}  // namespace
