@@ -1,0 +1,68 @@
+// The catalogue is the one source of counts: what the scenes build matches its rows, and every
+// template a scene or a catalogue row names is registered.
+
+#include <gtest/gtest.h>
+
+#include "content/ContentFixture.h"
+#include "content/catalog/Heroes.h"
+#include "content/catalog/Levels.h"
+#include "content/catalog/Sounds.h"
+#include "engine/audio/Audio.h"
+#include "game/flow/Nimbo_GameController.h"
+#include "game/flow/Nimbo_LevelSelection.h"
+#include "game/flow/Nimbo_PlayerSelection.h"
+
+namespace {
+
+class Catalog : public content::test::ContentFixture {
+ protected:
+  // The scene's screen or controller, once the scene is open.
+  template <class T>
+  T& OpenWith(const char* scene) {
+    Open(scene);
+    T* screen = world_.FindObjectOfType<T>(true);
+    EXPECT_NE(screen, nullptr) << scene;
+    return *screen;
+  }
+};
+
+TEST_F(Catalog, TheScenesBuildOneLevelPerRowAndTheGridHasRoomForThem) {
+  const int levels = content::catalog::LevelCount();
+  ASSERT_GT(levels, 0);
+  EXPECT_LE(levels, static_cast<int>(content::catalog::kLevelGridSceneOrder.size())) << "every level needs a button";
+
+  const auto& selection = OpenWith<game::Nimbo_LevelSelection>("LevelSelection");
+  EXPECT_EQ(selection.PlayableLevels, levels);
+  EXPECT_EQ(selection.LevelButtons.size(), content::catalog::kLevelGridSceneOrder.size());
+
+  const auto& controller = OpenWith<game::Nimbo_GameController>("GamePlay");
+  EXPECT_EQ(controller.PlayableLevels, levels);
+  ASSERT_EQ(static_cast<int>(controller.Levels.size()), levels);
+  for (int i = 0; i < levels; ++i) {
+    const content::catalog::LevelRow& row = content::catalog::Levels()[static_cast<size_t>(i)];
+    EXPECT_EQ(controller.Levels[static_cast<size_t>(i)].Objectives.size(), row.objectives.size()) << row.name;
+  }
+}
+
+TEST_F(Catalog, TheHeroSelectionShowsOneCardPerHeroRow) {
+  const auto& screen = OpenWith<game::Nimbo_PlayerSelection>("PlayerSelection");
+  ASSERT_EQ(screen.Players.size(), content::catalog::Heroes().size());
+  for (size_t i = 0; i < screen.Players.size(); ++i) {
+    EXPECT_EQ(screen.Players[i].Name, content::catalog::Heroes()[i].name);
+  }
+}
+
+TEST_F(Catalog, EveryTemplateAndSoundNamedIsRegistered) {
+  EXPECT_TRUE(world_.templates().Has(content::catalog::StandInHero().templateName));
+  eng::AudioClips& clips = eng::Audio::Of(world_).clips();
+  for (const eng::AudioClip& clip : content::catalog::Sounds()) EXPECT_TRUE(clips.Get(clip.name)) << clip.name;
+
+  const auto& controller = OpenWith<game::Nimbo_GameController>("GamePlay");
+  for (const game::Level_Data& level : controller.Levels) {
+    for (const game::ItemSpawner& item : level.Items) {
+      EXPECT_TRUE(world_.templates().Has(item.Item.name)) << "a level spawns \"" << item.Item.name << "\"";
+    }
+  }
+}
+
+}  // namespace
