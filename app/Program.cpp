@@ -7,14 +7,17 @@
 
 #include "app/Channel.h"
 #include "app/InterruptSignals.h"
+#include "app/ProgramData.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "app/WorldAutomation.h"
 #include "content/Content.h"
 #include "engine/core/StartupOptions.h"
+#include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/services/DataDirectory.h"
+#include "engine/services/Json.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "game/flow/GameManager.h"
@@ -86,6 +89,7 @@ void Program::ApplyServices() {
   if (!options_.dataDir.empty()) eng::DataDirectory::SetOverride(options_.dataDir);
   eng::StartupOptions::Current().level = options_.level;
   eng::StartupOptions::Current().scene = options_.scene;
+  LocateFiles();
   // The session exists from the start, so that every snapshot reports it.
   game::GameManager& session = game::GameManager::Instance();
   if (options_.level > 0) session.CurrentLevel = options_.level;
@@ -96,6 +100,15 @@ void Program::ApplyServices() {
 
   InstallChannel(options_.channelKind());
   seed_ = seed;
+}
+
+void Program::LocateFiles() {
+  const ProgramData data = LocateProgramData(RunningExecutable());
+  eng::StartupOptions::Current().programData = data.directory;
+  eng::StateReport::Add("programData", [data]() -> eng::OrderedJson {
+    if (data.directory.empty()) return nullptr;
+    return {{"directory", data.directory.string()}, {"version", data.version}};
+  });
 }
 
 int Program::FirstScene(eng::World& world) const {

@@ -25,6 +25,8 @@ class Program {
  private:
   bool PrepareScript(AutomationScript& script);
   void ApplyServices();
+  // Finds the files installed with the program and hands them to the game and the snapshot.
+  void LocateFiles();
   // The build index of the first scene, or -1 (and a message) when --scene names no scene.
   int FirstScene(eng::World& world) const;
   int RunHeadless(eng::World& world, int firstScene);

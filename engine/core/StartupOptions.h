@@ -2,6 +2,7 @@
 // What the command line chose before the first scene loads, for game code to read at start-up.
 // The program fills it in once; everything else only reads it.
 
+#include <filesystem>
 #include <string>
 
 namespace eng {
@@ -9,6 +10,7 @@ namespace eng {
 struct StartupOptions {
   int level = -1;     // --level: the chosen level, 1-based; -1 when the command line gave none
   std::string scene;  // --scene: the first scene's name; empty means build index 0
+  std::filesystem::path programData;  // the files installed with the program (share/skypatrol); empty: none
 
   // The options of this run (defaults until the program sets them).
   static StartupOptions& Current() {
