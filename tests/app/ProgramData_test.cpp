@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "CaseName.h"
 #include "app/ProgramData.h"
 #include "engine/services/Log.h"
 #include "engine/services/TempDirectory.h"
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ManifestCase{"NotJson", "{\"version\": ", false, "is damaged"},
                     ManifestCase{"NotAnObject", "[\"0.1.0\"]", false, "is damaged"},
                     ManifestCase{"VersionNotText", "{\"version\": 1}", false, "is damaged"}),
-    [](const testing::TestParamInfo<ManifestCase>& info) { return std::string(info.param.name); });
+    test_names::NamedBy([](const ManifestCase& c) { return c.name; }));
 
 TEST(ProgramData, TheBuildTreeHoldsThemWhereTheProgramLooks) {
   // Test programs live in the build tree as the game does, one folder below its root.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "CaseName.h"
 #include "tools/icon/Emblem.h"
 
 namespace icon {
@@ -32,7 +33,7 @@ TEST_P(EmblemAtSize, IsAnOpaqueSymmetricBadgeOnATransparentSquare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, EmblemAtSize, testing::ValuesIn(kIconSizes),
-                         [](const testing::TestParamInfo<int>& info) { return "Size" + std::to_string(info.param); });
+                         test_names::NamedBy([](int size) { return "Size" + std::to_string(size); }));
 
 TEST(Emblem, ShowsWhiteWingsOnABlueShieldUnderAGoldStar) {
   const Canvas canvas = DrawEmblem(256);
