@@ -1,5 +1,6 @@
 #include "app/WorldAutomation.h"
 
+#include "engine/channel/ActivityBridge.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/services/Log.h"
@@ -36,8 +37,21 @@ std::optional<std::string> WorldAutomation::Check(const ScriptAction& action) co
   return std::nullopt;
 }
 
-// A failed click already says why in a warning line.
-void WorldAutomation::Click(std::string_view path) { eng::UIRaycaster::ClickPath(world_, path); }
+// A failed click already says why in a warning line. The platform's alert dialog is modal, as it
+// is for a player: while it shows, only its own button can be pressed.
+void WorldAutomation::Click(std::string_view path) {
+  eng::ActivityBridge& bridge = eng::ActivityBridge::Current();
+  if (path == eng::ActivityBridge::kAlertButtonPath) {
+    if (!bridge.PressAlertButton()) eng::Log::Warning("Click: no alert dialog is open");
+    return;
+  }
+  if (bridge.openAlert()) {
+    eng::Log::Warning("Click: \"" + std::string(path) + "\" is behind the open alert dialog; press " +
+                      std::string(eng::ActivityBridge::kAlertButtonPath) + " first");
+    return;
+  }
+  eng::UIRaycaster::ClickPath(world_, path);
+}
 
 void WorldAutomation::SetKey(std::string_view key, bool down) {
   if (const std::optional<eng::KeyCode> code = eng::KeyCodeFromName(key)) eng::Input::Of(world_).SetKey(*code, down);

@@ -1,5 +1,7 @@
 #include "engine/channel/ActivityBridge.h"
 
+#include "engine/services/Log.h"
+
 namespace eng {
 
 namespace {
@@ -13,6 +15,18 @@ ActivityBridge& ActivityBridge::Current() { return *Slot(); }
 
 void ActivityBridge::Install(std::unique_ptr<ActivityBridge> bridge) {
   Slot() = bridge ? std::move(bridge) : std::make_unique<RecordingBridge>();
+}
+
+void ActivityBridge::ShowAlert(const AlertDialog& alert) {
+  Log::Info("Alert dialog \"" + alert.title + "\": \"" + alert.message + "\" [" + alert.button + "]");
+  openAlert_ = alert;
+}
+
+bool ActivityBridge::PressAlertButton() {
+  if (!openAlert_) return false;
+  Log::Info("Alert dialog \"" + openAlert_->title + "\" closed with [" + openAlert_->button + "]");
+  openAlert_.reset();
+  return true;
 }
 
 }  // namespace eng

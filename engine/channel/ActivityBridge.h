@@ -9,6 +9,7 @@
 // ActivityReplySystem delivers them in the world's BeginFrame.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,13 @@
 namespace eng {
 
 class World;
+
+// The platform's native alert dialog: a title, a message and one button that closes it.
+struct AlertDialog {
+  std::string title;
+  std::string message;
+  std::string button;
+};
 
 class ActivityBridge {
  public:
@@ -30,9 +38,23 @@ class ActivityBridge {
   // pending answer to the same request).
   virtual void ReplyReceived(std::string_view message, std::string_view argument) {}
 
+  // Shows the modal alert dialog. Every backend logs it; it stays open (replacing one still
+  // open) until its button is pressed: by the player where a backend draws it (the publisher
+  // shell), by an automation script's click on kAlertButtonPath, or by a test.
+  virtual void ShowAlert(const AlertDialog& alert);
+  // The dialog on show, if any.
+  const std::optional<AlertDialog>& openAlert() const { return openAlert_; }
+  // Closes the open dialog as its button would; false when none is open.
+  bool PressAlertButton();
+  // The object path by which a script presses the open dialog's button.
+  static constexpr std::string_view kAlertButtonPath = "NativeAlert/Button";
+
   // The bridge the game uses (the recorder until the program installs another).
   static ActivityBridge& Current();
   static void Install(std::unique_ptr<ActivityBridge> bridge);
+
+ private:
+  std::optional<AlertDialog> openAlert_;
 };
 
 // Keeps every call, in order.
@@ -45,11 +67,21 @@ class RecordingBridge : public ActivityBridge {
   void Call(std::string_view method, std::string_view argument) override {
     calls_.push_back({std::string(method), std::string(argument)});
   }
+  void ShowAlert(const AlertDialog& alert) override {
+    alerts_.push_back(alert);
+    ActivityBridge::ShowAlert(alert);
+  }
   const std::vector<CallRecord>& calls() const { return calls_; }
-  void Clear() { calls_.clear(); }
+  // Every alert dialog shown, in order.
+  const std::vector<AlertDialog>& alerts() const { return alerts_; }
+  void Clear() {
+    calls_.clear();
+    alerts_.clear();
+  }
 
  private:
   std::vector<CallRecord> calls_;
+  std::vector<AlertDialog> alerts_;
 };
 
 // Drops every call.
