@@ -33,6 +33,7 @@ struct Game_Dialogues {
   eng::Ref<eng::GameObject> Timer;          // the countdown display
   eng::Ref<eng::Text> Timer_txt;
   eng::Ref<eng::Text> InstructionText;
+  std::vector<eng::Ref<eng::Text>> EarnedCoinsTexts;  // on the complete panels: the coins the level gave
 };
 
 struct SFX_Objects {

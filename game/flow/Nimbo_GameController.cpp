@@ -60,6 +60,7 @@ void Nimbo_GameController::Awake() {
       out["LevelTime"] = c->LevelTime;
       out["time"] = c->time;
       out["reward"] = c->reward;
+      out["earnedCoins"] = c->earnedCoins;
     }
     return out;
   });

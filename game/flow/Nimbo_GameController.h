@@ -47,6 +47,7 @@ class Nimbo_GameController : public eng::Component {
   int seconds = 0;
   std::string time;             // last displayed countdown text "mm:ss"
   int reward = 0;               // last reward amount found by CalculateRewardAmount
+  int earnedCoins = 0;          // coins this level credited to the balance
   float TimePerct = 0;          // percent of the level time that was left
   int currentLevel = 0;         // level being played, 1-based
   int currentPlayer = 0;        // not read here
@@ -91,11 +92,14 @@ class Nimbo_GameController : public eng::Component {
   void SetGameOverReason(int index);
   void GiveRewards();
   void CalculateRewardAmount(int index);
+  // Adds a won level's coin reward to the balance and saves.
+  void CreditCoins(int amount);
   void SilenceMusic();
   eng::Routine EndSequence();
   // What the player sees and hears (Nimbo_GameControllerPresentation.cpp).
   void SetInstructionText(const std::string& text);
   void ShowTime(const std::string& text);
+  void ShowEarnedCoins();
   void MarkTimeRunningOut();
   void ShowGameOverReason(const GameOver& state);
   void AddEndSoundSource(eng::GameObject& object);

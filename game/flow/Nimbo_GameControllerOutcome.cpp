@@ -95,7 +95,18 @@ void Nimbo_GameController::CalculateRewardAmount(int index) {
     if (const char* type = RewardTypeName(info.RewardType)) {
       eng::Log::Info("Reward # " + std::to_string(j) + "-> " + std::to_string(info.RewardAmount) + " " + type);
     }
+    if (info.RewardType == RewardTypes::Coins) CreditCoins(info.RewardAmount);
   }
+}
+
+void Nimbo_GameController::CreditCoins(int amount) {
+  // Coins are earned by winning: a level that ends lost with nothing left to do runs this step
+  // too, and gives nothing. A negative amount is a content mistake, not a fine.
+  if (GameManager::Instance().GameStatus == GameManager::kLoose || amount <= 0 || !SaveData::Instance) return;
+  SaveData::Instance->Coins += amount;
+  Nimbo_SaveLoad::SaveProgress();  // every change of progress is saved at once
+  earnedCoins += amount;
+  ShowEarnedCoins();
 }
 
 // ---- end sequence ----

@@ -15,6 +15,13 @@ void Nimbo_GameController::ShowTime(const std::string& text) {
   if (eng::Text* label = Game_Elements.Timer_txt.get()) label->text = text;
 }
 
+void Nimbo_GameController::ShowEarnedCoins() {
+  const std::string text = "+" + std::to_string(earnedCoins) + " 金币";
+  for (const eng::Ref<eng::Text>& label : Game_Elements.EarnedCoinsTexts) {
+    if (eng::Text* t = label.get()) t->text = text;
+  }
+}
+
 void Nimbo_GameController::MarkTimeRunningOut() {
   // Stays red once set, also if time were added back above 15 s.
   if (eng::Text* label = Game_Elements.Timer_txt.get()) label->color = eng::Color::Red();

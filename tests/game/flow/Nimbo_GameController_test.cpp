@@ -240,7 +240,37 @@ TEST_F(LevelController, RewardsComeFromTheBandOfTheTimeLeft) {
   EXPECT_EQ(log_.count("Reward # 0-> 50 Coins"), 1);
   EXPECT_EQ(log_.count("Reward # 1-> 2 Other"), 1);
   EXPECT_EQ(controller_->reward, 2);
-  EXPECT_EQ(SaveData::Instance->Coins, 0) << "the amount is not added to the balance";
+}
+
+TEST_F(LevelController, CoinRewardsOfAWonLevelReachTheSavedBalanceAndThePanel) {
+  LevelSetup level = Timed(1, 1, 40);
+  level.giveReward = true;
+  level.rewards = {{50, 100, {{RewardTypes::Coins, 50}, {RewardTypes::Other, 2}, {RewardTypes::Coins, 5}}}};
+  BuildLevels({level, Untimed(1)}, [](Nimbo_GameController& c) {
+    c.Game_Elements.EarnedCoinsTexts.push_back(c.Game_Elements.LevelComplete->AddComponent<eng::Text>());
+  });
+  Play(1);
+  SaveData::Instance->Coins = 7;
+  controller_->LevelTime = 62;
+  session().TaskComplete();
+  EXPECT_EQ(SaveData::Instance->Coins, 62) << "both Coins entries are credited, Other is only logged";
+  EXPECT_EQ(controller_->earnedCoins, 55);
+  EXPECT_EQ(controller_->Game_Elements.EarnedCoinsTexts[0]->text, "+55 金币");
+  // The file already holds the new balance under a hash that verifies.
+  SaveData::Instance = std::make_unique<SaveData>();
+  Nimbo_SaveLoad::LoadProgress();
+  EXPECT_EQ(SaveData::Instance->Coins, 62);
+  EXPECT_FALSE(log_.contains("Save file modification detected"));
+}
+
+TEST_F(LevelController, ALostLevelCreditsNoCoins) {
+  LevelSetup level = Untimed(0);
+  level.giveReward = true;
+  level.rewards = {{0, 100, {{RewardTypes::Coins, 50}}}};
+  BuildLevels({level, Untimed(1)});
+  Play(1);
+  session().GameLoose(2);
+  EXPECT_EQ(SaveData::Instance->Coins, 0);
 }
 
 TEST_F(LevelController, AFailureReasonOutsideTheListIsAnError) {
