@@ -47,6 +47,16 @@ CLI::Validator WholeNumberFrom(T minimum) {
       expected.substr(2));
 }
 
+// A local date, optionally with a time of day: what the calendar believes "now" is.
+CLI::Validator LocalMoment() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (eng::LocalDateTime::Parse(text)) return {};
+        return "expected a date YYYY-MM-DD or YYYY-MM-DDTHH:MM, got " + text;
+      },
+      "");
+}
+
 ChannelKind ChannelFromName(const std::string& name) {
   if (name == "shell") return ChannelKind::Shell;
   if (name == "none") return ChannelKind::None;
@@ -57,7 +67,7 @@ ChannelKind ChannelFromName(const std::string& name) {
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   ProgramOptions o;
-  std::string dataDir, script, dumpState, screenshot, channel;
+  std::string dataDir, script, dumpState, screenshot, channel, today;
   double seconds = 0;
   uint64_t seed = 0;
 
@@ -84,6 +94,10 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
       cli.add_option("--seed", seed, "Seed of the game's random source (headless runs use a fixed default)")
           ->transform(WholeNumberFrom<uint64_t>(0))
           ->type_name("N");
+  CLI::Option* todayOption =
+      cli.add_option("--today", today, "Fix the local date (and time, default 12:00) for this run")
+          ->check(LocalMoment())
+          ->type_name("YYYY-MM-DD[THH:MM]");
   cli.add_option("--dump-state", dumpState, "At exit, write a JSON snapshot of the game's state")->type_name("FILE");
   cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame (windowed runs)")->type_name("FILE");
   cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen (F11 toggles)");
@@ -109,6 +123,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
   if (secondsOption->count() > 0) o.seconds = seconds;
   if (channelOption->count() > 0) o.channel = ChannelFromName(channel);
   if (seedOption->count() > 0) o.seed = seed;
+  if (todayOption->count() > 0) o.today = eng::LocalDateTime::Parse(today);
   return {o, 0};
 }
 

@@ -18,6 +18,7 @@
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Json.h"
+#include "engine/services/LocalClock.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "game/flow/GameManager.h"
@@ -90,6 +91,7 @@ void Program::ApplyServices() {
   eng::StartupOptions::Current().level = options_.level;
   eng::StartupOptions::Current().scene = options_.scene;
   LocateFiles();
+  if (options_.today) eng::LocalClock::SetFixed(*options_.today);
   // The session exists from the start, so that every snapshot reports it.
   game::GameManager& session = game::GameManager::Instance();
   if (options_.level > 0) session.CurrentLevel = options_.level;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/services/LocalClock.h"
+
 namespace app {
 
 enum class ChannelKind { Shell, Record, None };
@@ -20,6 +22,7 @@ struct ProgramOptions {
   std::filesystem::path script;            // empty: no automation script
   std::optional<ChannelKind> channel;      // none: record when headless, shell in a window
   std::optional<uint64_t> seed;            // none: fixed when headless, random in a window
+  std::optional<eng::LocalDateTime> today; // none: the device's local date and time
   std::filesystem::path dumpState;         // empty: no snapshot at exit
   std::filesystem::path screenshot;        // empty: no screenshot (windowed runs only)
   bool fullscreen = false;
