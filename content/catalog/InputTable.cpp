@@ -20,6 +20,19 @@ eng::InputAxisDefinition KeyAxis(std::string name, std::string positive, std::st
   return axis;
 }
 
+// A game controller's stick axis (joystick axis numbers as the desktop controller mapping feeds them).
+eng::InputAxisDefinition StickAxis(std::string name, int axis, bool invert) {
+  eng::InputAxisDefinition stick;
+  stick.name = std::move(name);
+  stick.type = eng::InputAxisDefinition::Type::JoystickAxis;
+  stick.axis = axis;
+  stick.sensitivity = 1;
+  stick.gravity = 0;
+  stick.dead = 0.19f;
+  stick.invert = invert;
+  return stick;
+}
+
 }  // namespace
 
 std::vector<eng::InputAxisDefinition> GameInputAxes() {
@@ -28,6 +41,12 @@ std::vector<eng::InputAxisDefinition> GameInputAxes() {
   axes.push_back(KeyAxis("TurnForce", "q", "e"));
   axes.push_back(KeyAxis("Energy", "r", "f"));
   axes.push_back(KeyAxis("Slow", "x", ""));
+  // The game controller: right stick up/down is Shift, right stick right turns right (TurnForce
+  // negative), the shoulders raise and lower the engine, the left stick's click is Slow.
+  axes.push_back(StickAxis("Shift", 3, false));
+  axes.push_back(StickAxis("TurnForce", 2, true));
+  axes.push_back(KeyAxis("Energy", "joystick button 5", "joystick button 4"));
+  axes.push_back(KeyAxis("Slow", "joystick button 8", ""));
   return axes;
 }
 

@@ -1,0 +1,42 @@
+#include "game/hero/InputController.h"
+
+#include "engine/services/Log.h"
+
+namespace game {
+namespace {
+
+eng::Ref<InputController>& RuntimeSlot() {
+  static eng::Ref<InputController> slot;
+  return slot;
+}
+
+}  // namespace
+
+InputController* InputController::runtime() { return RuntimeSlot().get(); }
+
+void InputController::Awake() {
+  if (!RuntimeSlot()) RuntimeSlot() = this;
+  actions_.reserve(16);  // more codes than one step can produce
+  ChangeControllers(isMobile);
+}
+
+void InputController::OnDestroy() {
+  if (RuntimeSlot().get() == this) RuntimeSlot() = nullptr;
+}
+
+void InputController::ChangeControllers(bool isSetMobile) {
+  isMobile = isSetMobile;
+  if (InputModel) InputModel->SetModelType(isSetMobile ? InputModelType::Mobile : InputModelType::Keyboard);
+}
+
+void InputController::FixedUpdate() {
+  if (!InputModel) {
+    if (!reportedNoModel_) eng::Log::Error("InputController: no InputModel is set; set one in the scene");
+    reportedNoModel_ = true;
+    return;
+  }
+  InputModel->ProcessingInput(actions_);
+  if (!AcionPressed.empty()) AcionPressed.Invoke(actions_);
+}
+
+}  // namespace game
