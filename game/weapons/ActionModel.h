@@ -1,0 +1,14 @@
+#pragma once
+// Anything that takes the per-step list of input action codes (flight model, weapon controller).
+
+#include "engine/core/Component.h"
+#include "game/hero/ActionCode.h"
+
+namespace game::weapons {
+
+class ActionModel : public eng::Component {
+ public:
+  virtual void ApplyPhysicActions(const ActionList&) {}
+};
+
+}  // namespace game::weapons
