@@ -68,15 +68,17 @@ game::Game_Dialogues BuildHud(eng::Scene& scene, Controller& controller, game::N
   ObjectBuilder canvas = ScreenCanvas(scene);
   game::Game_Dialogues d;
   TopBar(canvas, d);
-
-  const Dialog pause = MakeDialog(canvas, "PauseMenu");  // made here so the button can show it
-  CaptionButton(canvas, "PauseButton", {{1, 1}, {-16, -16}, {150, 60}}, "暂停",
-                Then(SetActive(pause.layer, true), Call(controller, &Controller::PauseGame)), "GameController.PauseGame",
-                HudButtonLook());
+  eng::Button& pauseButton = CaptionButton(canvas, "PauseButton", {{1, 1}, {-16, -16}, {150, 60}}, "暂停", nullptr, "",
+                                           HudButtonLook());
   // Until the heroes can fight, the player completes objectives with this button.
   CaptionButton(canvas, "TaskButton", {{1, 0}, {-16, 24}, {200, 60}}, "完成目标", Call(demo, &game::NimboDemo::TaskComplete),
                 "NimboDemo.TaskComplete", HudButtonLook());
 
+  // Built after the whole HUD, so that it lies over it and takes every press while the game is
+  // paused; the pause button is bound once the menu it shows exists.
+  const Dialog pause = MakeDialog(canvas, "PauseMenu");
+  pauseButton.onClick.AddPersistentListener(Then(SetActive(pause.layer, true), Call(controller, &Controller::PauseGame)),
+                                            "GameController.PauseGame");
   DialogTitle(pause, "游戏暂停");
   DialogButton(pause, 0, "Resume", "继续游戏", Then(SetActive(pause.layer, false), Call(controller, &Controller::ResumeGame)),
                "GameController.ResumeGame");

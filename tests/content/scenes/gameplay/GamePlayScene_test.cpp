@@ -5,6 +5,7 @@
 
 #include "content/ContentFixture.h"
 #include "content/catalog/Levels.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRaycaster.h"
 #include "game/flow/Nimbo_GameController.h"
@@ -68,6 +69,29 @@ TEST_F(GamePlayScene, PauseShowsTheMenuAndResumeHidesIt) {
   ASSERT_TRUE(eng::UIRaycaster::ClickPath(world_, "Canvas/PauseMenu/Box/Resume"));
   EXPECT_FALSE(world_.Find("Canvas/PauseMenu"));
   EXPECT_EQ(world_.time().timeScale, 1);
+}
+
+// With a real mouse: the pause screen lies over the whole HUD, so the HUD's own buttons under it
+// cannot be pressed (the objective button once won a level under the pause menu).
+TEST_F(GamePlayScene, WhilePausedNothingUnderThePauseScreenTakesAPress) {
+  Play(1);
+  ASSERT_TRUE(eng::UIRaycaster::ClickPath(world_, "Canvas/PauseButton"));
+  eng::GameObject* pauseMenu = world_.Find("Canvas/PauseMenu");
+  ASSERT_NE(pauseMenu, nullptr);
+  for (const char* path : {"Canvas/TaskButton", "Canvas/PauseButton", "Canvas/Timer", "Canvas/Instruction"}) {
+    eng::GameObject* covered = world_.FindIncludingInactive(path);
+    ASSERT_NE(covered, nullptr) << path;
+    const eng::Vec2 centre = eng::RectTransform::FrameOf(*covered).rect.center();
+    eng::GameObject* top = eng::UIRaycaster::Raycast(world_, centre);
+    ASSERT_NE(top, nullptr) << path;
+    EXPECT_TRUE(top->transform().IsChildOf(pauseMenu->transform()))
+        << path << " is under " << top->name << ", not under the pause screen";
+    EXPECT_FALSE(eng::UIRaycaster::ClickAt(world_, centre)) << path;
+  }
+  Seconds(3);
+  EXPECT_EQ(controller().FinishCount, 1) << "no objective was completed under the pause screen";
+  EXPECT_TRUE(world_.Find("Canvas/PauseMenu"));
+  EXPECT_FALSE(world_.Find("Canvas/LevelComplete"));
 }
 
 TEST_F(GamePlayScene, ALossShowsItsReason) {
