@@ -68,7 +68,8 @@ eng::Slider& DisplaySlider(eng::GameObject& track, std::string name, const Place
   ObjectBuilder bar = Decor(track, std::move(name), place, eng::Color(0, 0, 0, 0.45f));
   eng::Slider& slider = bar.Add<eng::Slider>();
   slider.interactable = false;
-  ObjectBuilder fill = Build(bar, "Fill").With<eng::RectTransform>([](eng::RectTransform& rect) { rect.sizeDelta = {0, 0}; });
+  ObjectBuilder fill =
+      Build(bar, "Fill").With<eng::RectTransform>([](eng::RectTransform& rect) { rect.sizeDelta = {0, 0}; });
   fill.With<eng::Image>([color](eng::Image& image) {
     image.color = color;
     image.raycastTarget = false;

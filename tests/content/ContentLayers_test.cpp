@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 // Higher layers may include lower ones; files at the top of content/ (the build order) see all.
 int RankOf(const std::string& layer) {
-  static const std::map<std::string, int> ranks{{"builder", 0}, {"ui", 1}, {"catalog", 2}, {"templates", 3}, {"scenes", 4}};
+  static const std::map<std::string, int> ranks{
+      {"builder", 0}, {"ui", 1}, {"catalog", 2}, {"templates", 3}, {"scenes", 4}};
   const auto it = ranks.find(layer);
   return it == ranks.end() ? 5 : it->second;
 }

@@ -18,8 +18,10 @@ void TopBar(eng::GameObject& canvas, game::Game_Dialogues& d) {
 
 // The three buttons every end panel and the pause menu share, by the rows they take.
 void RetryAndMenu(const Dialog& dialog, Controller& controller, int firstRow) {
-  DialogButton(dialog, firstRow, "Retry", "重新开始", Call(controller, &Controller::RetryLevel), "GameController.RetryLevel");
-  DialogButton(dialog, firstRow + 1, "Menu", "返回主界面", Call(controller, &Controller::MainMenu), "GameController.MainMenu");
+  DialogButton(dialog, firstRow, "Retry", "重新开始", Call(controller, &Controller::RetryLevel),
+               "GameController.RetryLevel");
+  DialogButton(dialog, firstRow + 1, "Menu", "返回主界面", Call(controller, &Controller::MainMenu),
+               "GameController.MainMenu");
 }
 
 void EndPanels(eng::GameObject& canvas, Controller& controller, game::Game_Dialogues& d) {
@@ -51,8 +53,8 @@ void EndPanels(eng::GameObject& canvas, Controller& controller, game::Game_Dialo
 void HelpExitAndLoading(eng::GameObject& canvas, game::Game_Dialogues& d) {
   const Dialog help = MakeDialog(canvas, "HelpScreen");
   DialogTitle(help, "操作说明");
-  Label(help.box, "Body", {{0.5f, 0.5f}, {0, -20}, {500, 200}}, "按照提示飞到黄色信标处完成目标。\n限时关卡请在倒计时结束前完成。",
-        24, palette::kHudText);
+  Label(help.box, "Body", {{0.5f, 0.5f}, {0, -20}, {500, 200}},
+        "按照提示飞到黄色信标处完成目标。\n限时关卡请在倒计时结束前完成。", 24, palette::kHudText);
   d.HelpScreen = help.layer;
   const Dialog exit = MakeDialog(canvas, "GameExit");
   DialogTitle(exit, "退出游戏？");
@@ -71,8 +73,8 @@ game::Game_Dialogues BuildHud(eng::Scene& scene, Controller& controller, game::N
   eng::Button& pauseButton = CaptionButton(canvas, "PauseButton", {{1, 1}, {-16, -16}, {150, 60}}, "暂停", nullptr, "",
                                            HudButtonLook());
   // Until the heroes can fight, the player completes objectives with this button.
-  CaptionButton(canvas, "TaskButton", {{1, 0}, {-16, 24}, {200, 60}}, "完成目标", Call(demo, &game::NimboDemo::TaskComplete),
-                "NimboDemo.TaskComplete", HudButtonLook());
+  CaptionButton(canvas, "TaskButton", {{1, 0}, {-16, 24}, {200, 60}}, "完成目标",
+                Call(demo, &game::NimboDemo::TaskComplete), "NimboDemo.TaskComplete", HudButtonLook());
 
   // Built after the whole HUD, so that it lies over it and takes every press while the game is
   // paused; the pause button is bound once the menu it shows exists.
@@ -80,8 +82,8 @@ game::Game_Dialogues BuildHud(eng::Scene& scene, Controller& controller, game::N
   pauseButton.onClick.AddPersistentListener(Then(SetActive(pause.layer, true), Call(controller, &Controller::PauseGame)),
                                             "GameController.PauseGame");
   DialogTitle(pause, "游戏暂停");
-  DialogButton(pause, 0, "Resume", "继续游戏", Then(SetActive(pause.layer, false), Call(controller, &Controller::ResumeGame)),
-               "GameController.ResumeGame");
+  DialogButton(pause, 0, "Resume", "继续游戏",
+               Then(SetActive(pause.layer, false), Call(controller, &Controller::ResumeGame)), "GameController.ResumeGame");
   RetryAndMenu(pause, controller, 1);
   d.PauseMenu = pause.layer;
 

@@ -35,9 +35,11 @@ void BuildEnvironment(eng::Scene& scene) {
   look.fogDensity = 0.006f;
   look.ambientLight = eng::Color(0.35f, 0.38f, 0.42f, 1);
 
-  Build(scene, "Main Camera").Tag("MainCamera").At({0, 38, -70}).Euler({28, 0, 0}).With<eng::Camera>([](eng::Camera& camera) {
-    camera.farClipPlane = 600;
-  });
+  Build(scene, "Main Camera")
+      .Tag("MainCamera")
+      .At({0, 38, -70})
+      .Euler({28, 0, 0})
+      .With<eng::Camera>([](eng::Camera& camera) { camera.farClipPlane = 600; });
   Build(scene, "Directional Light").Euler({50, -30, 0}).With<eng::Light>([](eng::Light& light) {
     light.type = eng::LightType::Directional;
     light.intensity = 1.1f;
@@ -109,7 +111,8 @@ eng::SceneBuild BuildGamePlayScene(eng::Scene& scene) {
   co_yield 0.7f;
 
   game::NimboDemo& demo = Build(scene, "NimboDemo").Add<game::NimboDemo>();
-  game::Nimbo_GameController& controller = Build(scene, "GameController").Tag("GameController").Add<game::Nimbo_GameController>();
+  game::Nimbo_GameController& controller =
+      Build(scene, "GameController").Tag("GameController").Add<game::Nimbo_GameController>();
   controller.PreviousScene = game::Scenes::MainMenu;
   controller.NextScene = game::Scenes::GamePlay;
   controller.PlayableLevels = catalog::LevelCount();

@@ -44,9 +44,9 @@ void LevelButton(eng::GameObject& panel, const std::string& name) {
 
 void Footer(eng::GameObject& canvas, const eng::Ref<Screen>& screen) {
   CaptionButton(canvas, "BackBtn", {{0, 0}, {30, 30}, {200, 76}}, "返回", Call(screen, &Screen::BackBtn),
-             "Nimbo_LevelSelection.BackBtn", {palette::kQuiet, 30, "BACK"});
+                "Nimbo_LevelSelection.BackBtn", {palette::kQuiet, 30, "BACK"});
   CaptionButton(canvas, "UnlockBtn", {{1, 0}, {-30, 30}, {380, 76}}, "看视频解锁下一关", Call(screen, &Screen::UnlockNextLevelAd),
-             "Nimbo_LevelSelection.UnlockNextLevelAd", {palette::kAccent, 28, "WATCH A VIDEO TO UNLOCK"});
+                "Nimbo_LevelSelection.UnlockNextLevelAd", {palette::kAccent, 28, "WATCH A VIDEO TO UNLOCK"});
 }
 
 }  // namespace

@@ -64,12 +64,13 @@ eng::SceneBuild BuildPlayerSelection(eng::Scene& scene) {
     entry.LevelRequired = hero.levelRequired;
     screen.Players.push_back(entry);
   }
-  elements.PrevBtn = CaptionButton(canvas, "PrevBtn", {{0.5f, 0.5f}, {-530, -10}, {70, 130}}, "<", Call(ref, &Screen::Previous),
-                          "Nimbo_PlayerSelection.Previous", {palette::kQuiet, 48, ""})
-                   .gameObject();
+  elements.PrevBtn = CaptionButton(canvas, "PrevBtn", {{0.5f, 0.5f}, {-530, -10}, {70, 130}}, "<",
+                                   Call(ref, &Screen::Previous), "Nimbo_PlayerSelection.Previous",
+                                   {palette::kQuiet, 48, ""})
+                         .gameObject();
   elements.NextBtn = CaptionButton(canvas, "NextBtn", {{0.5f, 0.5f}, {30, -10}, {70, 130}}, ">", Call(ref, &Screen::Next),
-                          "Nimbo_PlayerSelection.Next", {palette::kQuiet, 48, ""})
-                   .gameObject();
+                                   "Nimbo_PlayerSelection.Next", {palette::kQuiet, 48, ""})
+                         .gameObject();
   co_yield 0.6f;
 
   ObjectBuilder stats = Decor(canvas, "Stats", {{0.5f, 0.5f}, {330, 40}, {430, 300}}, palette::kPanel);
@@ -77,11 +78,12 @@ eng::SceneBuild BuildPlayerSelection(eng::Scene& scene) {
   elements.Handling_Bar = StatRow(stats, 1, "操控  HANDLING", "Handling_Bar");
   elements.Acceleration_Bar = StatRow(stats, 2, "加速  ACCELERATION", "Acceleration_Bar");
   elements.InfoText = Label(canvas, "InfoText", {{0.5f, 0.5f}, {330, -150}, {430, 50}}, "", 26, palette::kGold,
-                      eng::TextAnchor::MiddleCenter, true);
-  elements.PlayBtn = CaptionButton(canvas, "PlayBtn", {{0.5f, 0}, {330, 40}, {300, 84}}, "出发", Call(ref, &Screen::PlayLevel),
-                          "Nimbo_PlayerSelection.PlayLevel", {palette::kAccent, 36, "GO"});
+                            eng::TextAnchor::MiddleCenter, true);
+  elements.PlayBtn = CaptionButton(canvas, "PlayBtn", {{0.5f, 0}, {330, 40}, {300, 84}}, "出发",
+                                   Call(ref, &Screen::PlayLevel), "Nimbo_PlayerSelection.PlayLevel",
+                                   {palette::kAccent, 36, "GO"});
   CaptionButton(canvas, "BackBtn", {{0, 0}, {30, 30}, {200, 76}}, "返回", Call(ref, &Screen::BackBtn),
-             "Nimbo_PlayerSelection.BackBtn", {palette::kQuiet, 30, "BACK"});
+                "Nimbo_PlayerSelection.BackBtn", {palette::kQuiet, 30, "BACK"});
 
   eng::GameObject& progress = LoadingPanel(canvas, "提示：不同的英雄速度、操控和加速各不相同");
   elements.LoadingScreen = progress.transform().parent()->gameObject();
