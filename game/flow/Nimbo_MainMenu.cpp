@@ -37,6 +37,7 @@ void Nimbo_MainMenu::Start() {
   StartupStep::Run();
   Hide(HelpScreen);
   Hide(ExitDialogue);
+  Hide(ResetDialogue);
 }
 
 void Nimbo_MainMenu::PlayBtn() {

@@ -14,6 +14,7 @@ class Nimbo_MainMenu : public eng::Component {
   Scenes NextScene = Scenes::LevelSelection;  // opened by PlayBtn
   eng::Ref<eng::GameObject> HelpScreen;       // hidden at start; the scene decides who shows it
   eng::Ref<eng::GameObject> ExitDialogue;     // hidden at start; the scene decides who shows it
+  eng::Ref<eng::GameObject> ResetDialogue;    // asks before ResetSaveData; hidden at start like the others
   int SequenceID = 0;                         // not read
 
   Nimbo_MainMenu();

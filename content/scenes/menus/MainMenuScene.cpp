@@ -1,5 +1,5 @@
 // The title screen: the game's name, a big play button, the hero selection, and a row of the
-// publisher's buttons; exit asks first, and a help panel explains the game.
+// publisher's buttons; exit and the reset of progress ask first, and a help panel explains the game.
 
 #include "content/scenes/menus/MenuScenes.h"
 #include "content/ui/UiKit.h"
@@ -37,7 +37,7 @@ void HelpScreen(eng::GameObject& canvas, Menu& menu) {
         "过关会解锁下一关，也可以观看视频直接解锁。",
         24, palette::kText);
   CaptionButton(box, "CloseBtn", {{0.5f, 0}, {0, 30}, {240, 70}}, "知道了", SetActive(menu.HelpScreen, false),
-             "HelpScreen.SetActive(false)", {palette::kButton, 28, "GOT IT"});
+                "HelpScreen.SetActive(false)", {palette::kButton, 28, "GOT IT"});
 }
 
 void ExitDialogue(eng::GameObject& canvas, Menu& menu, const eng::Ref<Menu>& ref) {
@@ -47,9 +47,25 @@ void ExitDialogue(eng::GameObject& canvas, Menu& menu, const eng::Ref<Menu>& ref
   Label(box, "Question", {{0.5f, 1}, {0, -50}, {560, 90}}, "确定要退出游戏吗？", 36, palette::kText,
         eng::TextAnchor::MiddleCenter, true);
   CaptionButton(box, "ConfirmBtn", {{0.5f, 0}, {-130, 40}, {220, 76}}, "退出", Call(ref, &Menu::Exit), "Nimbo_MainMenu.Exit",
-             {palette::kWarning, 30, "QUIT"});
+                {palette::kWarning, 30, "QUIT"});
   CaptionButton(box, "CancelBtn", {{0.5f, 0}, {130, 40}, {220, 76}}, "取消", SetActive(menu.ExitDialogue, false),
-             "ExitDialogue.SetActive(false)", {palette::kQuiet, 30, "CANCEL"});
+                "ExitDialogue.SetActive(false)", {palette::kQuiet, 30, "CANCEL"});
+}
+
+// The reset of progress cannot be undone, so the row's button only asks; confirming resets.
+void ResetDialogue(eng::GameObject& canvas, Menu& menu, const eng::Ref<Menu>& ref) {
+  const Dialog reset = MakeDialog(canvas, "ResetDialogue", MenuDialogLook({640, 320}));
+  menu.ResetDialogue = reset.layer;
+  eng::GameObject& box = reset.box;
+  Label(box, "Question", {{0.5f, 1}, {0, -44}, {600, 70}}, "确定要重置进度吗？", 36, palette::kText,
+        eng::TextAnchor::MiddleCenter, true);
+  Label(box, "Warning", {{0.5f, 1}, {0, -110}, {600, 40}}, "已解锁的关卡和金币将全部清除，无法恢复", 22, palette::kSoftText);
+  eng::Button& confirm = CaptionButton(box, "ConfirmBtn", {{0.5f, 0}, {-130, 40}, {220, 76}}, "重置",
+                                       Call(ref, &Menu::ResetSaveData), "Nimbo_MainMenu.ResetSaveData",
+                                       {palette::kWarning, 30, "RESET"});
+  confirm.onClick.AddPersistentListener(SetActive(menu.ResetDialogue, false), "ResetDialogue.SetActive(false)");
+  CaptionButton(box, "CancelBtn", {{0.5f, 0}, {130, 40}, {220, 76}}, "取消", SetActive(menu.ResetDialogue, false),
+                "ResetDialogue.SetActive(false)", {palette::kQuiet, 30, "CANCEL"});
 }
 
 }  // namespace
@@ -64,43 +80,45 @@ void BuildMainMenu(eng::Scene& scene) {
   Title(canvas);
 
   CaptionButton(canvas, "PlayBtn", {{0.5f, 0.5f}, {0, -20}, {400, 100}}, "开始游戏", Call(ref, &Menu::PlayBtn),
-             "Nimbo_MainMenu.PlayBtn", {palette::kAccent, 40, "PLAY"});
+                "Nimbo_MainMenu.PlayBtn", {palette::kAccent, 40, "PLAY"});
   eng::World& world = scene.world();
   CaptionButton(canvas, "HeroesBtn", {{0.5f, 0.5f}, {0, -140}, {400, 76}}, "选择英雄",
-             [&world] { world.LoadScene(game::SceneName(game::Scenes::PlayerSelection)); }, "LoadScene(PlayerSelection)",
-             {palette::kButton, 30, "HEROES"});
+                [&world] { world.LoadScene(game::SceneName(game::Scenes::PlayerSelection)); },
+                "LoadScene(PlayerSelection)", {palette::kButton, 30, "HEROES"});
 
   const ButtonLook quiet{palette::kQuiet, 24, ""};
   struct Small {
     const char* name;
     const char* caption;
     const char* subtitle;
-    void (Menu::*operation)();
+    void (Menu::*operation)();  // none: the button opens a dialog, bound once the dialog exists
     const char* target;
   };
   const Small row[] = {{"MoreFunBtn", "更多游戏", "MORE GAMES", &Menu::MoreFunBtn, "Nimbo_MainMenu.MoreFunBtn"},
                        {"PrivacyBtn", "隐私政策", "PRIVACY", &Menu::ShowRateUs, "Nimbo_MainMenu.ShowRateUs"},
-                       {"ResetBtn", "重置进度", "RESET", &Menu::ResetSaveData, "Nimbo_MainMenu.ResetSaveData"},
+                       {"ResetBtn", "重置进度", "RESET", nullptr, ""},
                        {"LogOutBtn", "注销账号", "LOG OUT", &Menu::LogOut, "Nimbo_MainMenu.LogOut"}};
+  eng::Button* resetButton = nullptr;
   for (int i = 0; i < 4; ++i) {
     ButtonLook look = quiet;
     look.subtitle = row[i].subtitle;
-    CaptionButton(canvas, row[i].name, {{0.5f, 0}, {-315.0f + 210.0f * i, 40}, {190, 70}}, row[i].caption,
-               Call(ref, row[i].operation), row[i].target, look);
+    eng::Button& button = CaptionButton(canvas, row[i].name, {{0.5f, 0}, {-315.0f + 210.0f * i, 40}, {190, 70}},
+                                        row[i].caption, row[i].operation ? Call(ref, row[i].operation) : nullptr,
+                                        row[i].target, look);
+    if (!row[i].operation) resetButton = &button;
   }
 
-  // Exit and help open their panels; the panels are built last so they lie over everything.
-  eng::GameObject* exitButton = &CaptionButton(canvas, "ExitBtn", {{0, 1}, {24, -24}, {150, 64}}, "退出", nullptr, "",
-                                            {palette::kQuiet, 26, "EXIT"}).gameObject();
-  eng::GameObject* helpButton =
-      &CaptionButton(canvas, "HelpBtn", {{1, 1}, {-24, -24}, {64, 64}}, "?", nullptr, "", {palette::kQuiet, 36, ""})
-           .gameObject();
+  // Exit, help and reset open their dialogs; the dialogs are built last so they lie over everything.
+  eng::Button& exitButton = CaptionButton(canvas, "ExitBtn", {{0, 1}, {24, -24}, {150, 64}}, "退出", nullptr, "",
+                                          {palette::kQuiet, 26, "EXIT"});
+  eng::Button& helpButton =
+      CaptionButton(canvas, "HelpBtn", {{1, 1}, {-24, -24}, {64, 64}}, "?", nullptr, "", {palette::kQuiet, 36, ""});
   HelpScreen(canvas, menu);
   ExitDialogue(canvas, menu, ref);
-  exitButton->GetComponent<eng::Button>()->onClick.AddPersistentListener(SetActive(menu.ExitDialogue, true),
-                                                                          "ExitDialogue.SetActive(true)");
-  helpButton->GetComponent<eng::Button>()->onClick.AddPersistentListener(SetActive(menu.HelpScreen, true),
-                                                                          "HelpScreen.SetActive(true)");
+  ResetDialogue(canvas, menu, ref);
+  exitButton.onClick.AddPersistentListener(SetActive(menu.ExitDialogue, true), "ExitDialogue.SetActive(true)");
+  helpButton.onClick.AddPersistentListener(SetActive(menu.HelpScreen, true), "HelpScreen.SetActive(true)");
+  resetButton->onClick.AddPersistentListener(SetActive(menu.ResetDialogue, true), "ResetDialogue.SetActive(true)");
 
   Build(scene, "MenuMusic").With<eng::AudioSource>([&scene](eng::AudioSource& music) {
     music.clip = eng::Audio::Of(scene.world()).clips().Get("MenuMusic");

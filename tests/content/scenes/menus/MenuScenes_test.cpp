@@ -8,8 +8,12 @@
 
 #include "content/ContentFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRaycaster.h"
 #include "game/flow/Nimbo_LevelSelection.h"
 #include "game/flow/Nimbo_PlayerSelection.h"
+#include "game/flow/Nimbo_SaveLoad.h"
+#include "game/flow/SaveData.h"
 #include "CaseName.h"
 
 namespace {
@@ -37,11 +41,44 @@ TEST_F(MenuScenes, TheMainMenuBindsItsSixOperationsAndTheHeroScreen) {
   EXPECT_EQ(Bound("Canvas/PlayBtn"), std::vector<std::string>{"Nimbo_MainMenu.PlayBtn"});
   EXPECT_EQ(Bound("Canvas/ExitDialogue/Box/ConfirmBtn"), std::vector<std::string>{"Nimbo_MainMenu.Exit"});
   EXPECT_EQ(Bound("Canvas/LogOutBtn"), std::vector<std::string>{"Nimbo_MainMenu.LogOut"});
-  EXPECT_EQ(Bound("Canvas/ResetBtn"), std::vector<std::string>{"Nimbo_MainMenu.ResetSaveData"});
+  EXPECT_EQ(Bound("Canvas/ResetBtn"), std::vector<std::string>{"ResetDialogue.SetActive(true)"});
+  EXPECT_EQ(Bound("Canvas/ResetDialogue/Box/ConfirmBtn"),
+            (std::vector<std::string>{"Nimbo_MainMenu.ResetSaveData", "ResetDialogue.SetActive(false)"}));
   EXPECT_EQ(Bound("Canvas/PrivacyBtn"), std::vector<std::string>{"Nimbo_MainMenu.ShowRateUs"});
   EXPECT_EQ(Bound("Canvas/MoreFunBtn"), std::vector<std::string>{"Nimbo_MainMenu.MoreFunBtn"});
   EXPECT_EQ(Bound("Canvas/HeroesBtn"), std::vector<std::string>{"LoadScene(PlayerSelection)"});
   EXPECT_EQ(world_.Find("Canvas/ExitDialogue"), nullptr) << "hidden until the exit button asks";
+  EXPECT_EQ(world_.Find("Canvas/ResetDialogue"), nullptr) << "hidden until the reset button asks";
+}
+
+// Progress is wiped only once the player confirms; cancelling, or a press that misses the dialog,
+// keeps it. Presses are made with the pointer, where the player would make them.
+TEST_F(MenuScenes, TheResetOfProgressAsksInADialogFirst) {
+  Open("MainMenu");
+  game::SaveData::Instance->Level = 4;
+  game::Nimbo_SaveLoad::SaveProgress();
+  const auto press = [this](const char* path) {
+    eng::GameObject* object = world_.Find(path);
+    if (!object) return false;
+    return eng::UIRaycaster::ClickAt(world_, eng::RectTransform::FrameOf(*object).rect.center());
+  };
+
+  ASSERT_TRUE(press("Canvas/ResetBtn"));
+  EXPECT_TRUE(world_.Find("Canvas/ResetDialogue")) << "the reset button only asks";
+  EXPECT_EQ(game::SaveData::Instance->Level, 4);
+  EXPECT_FALSE(press("Canvas/PlayBtn")) << "the dialog lies over the menu";
+  ASSERT_TRUE(press("Canvas/ResetDialogue/Box/CancelBtn"));
+  EXPECT_FALSE(world_.Find("Canvas/ResetDialogue"));
+  EXPECT_EQ(game::SaveData::Instance->Level, 4);
+
+  ASSERT_TRUE(press("Canvas/ResetBtn"));
+  ASSERT_TRUE(press("Canvas/ResetDialogue/Box/ConfirmBtn"));
+  EXPECT_FALSE(world_.Find("Canvas/ResetDialogue"));
+  EXPECT_EQ(game::SaveData::Instance->Level, 1);
+  game::SaveData::Instance.reset();
+  game::Nimbo_SaveLoad::LoadProgress();
+  ASSERT_TRUE(game::SaveData::Instance);
+  EXPECT_EQ(game::SaveData::Instance->Level, 1) << "the file holds the fresh record";
 }
 
 TEST_F(MenuScenes, TheLevelGridHoldsNumberedButtonsOutOfOrderForThePlayableLevels) {
