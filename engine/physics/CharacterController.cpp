@@ -49,7 +49,8 @@ class Mover {
   // A contact normal at an edge leans; the surface under the capsule says what it stands on.
   bool Walkable(const SweepHit& hit) {
     if (hit.normal.y >= minWalkableY_) return true;
-    const auto below = scene_.Raycast(position, -math::kUp, groundReach_, kAllLayers, false, &self_);
+    const physics::QueryFilter solidsButSelf{kAllLayers, false, self_.object.get()};
+    const auto below = scene_.Raycast(position, -math::kUp, groundReach_, solidsButSelf, scene_.scratch());
     return below && below->normal.y >= minWalkableY_;
   }
 

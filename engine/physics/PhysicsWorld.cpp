@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/internal/BulletScene.h"
@@ -22,23 +24,57 @@ bool HitsTriggers(QueryTriggerInteraction q, bool global) {
 }
 }  // namespace
 
+std::optional<RaycastHit> PhysicsWorld::Raycast(const RayQuery& ray) {
+  scene_->Settle();
+  const auto filter = scene_->FilterFor(ray.layerMask, HitsTriggers(ray.triggers, queriesHitTriggers), ray.ignore);
+  return scene_->Raycast(ray.origin, ray.direction, ray.maxDistance, filter, scene_->scratch());
+}
+
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                                uint32_t layerMask, QueryTriggerInteraction triggers) {
-  return scene_->Raycast(origin, direction, maxDistance, layerMask, HitsTriggers(triggers, queriesHitTriggers));
+                                                uint32_t layerMask, QueryTriggerInteraction triggers,
+                                                QueryIgnore ignore) {
+  return Raycast(RayQuery{origin, direction, maxDistance, layerMask, triggers, ignore});
+}
+
+int PhysicsWorld::RaycastAll(const RayQuery& ray, std::span<RaycastHit> hits) {
+  scene_->Settle();
+  const auto filter = scene_->FilterFor(ray.layerMask, HitsTriggers(ray.triggers, queriesHitTriggers), ray.ignore);
+  return scene_->RaycastAll(ray.origin, ray.direction, ray.maxDistance, filter, hits, scene_->scratch());
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                  uint32_t layerMask, QueryTriggerInteraction triggers) {
-  return scene_->RaycastAll(origin, direction, maxDistance, layerMask, HitsTriggers(triggers, queriesHitTriggers));
+  const RayQuery ray{origin, direction, maxDistance, layerMask, triggers};
+  std::vector<RaycastHit> hits(16);
+  size_t stored;
+  while ((stored = static_cast<size_t>(RaycastAll(ray, hits))) == hits.size()) hits.resize(hits.size() * 2);
+  hits.resize(stored);
+  return hits;
+}
+
+int PhysicsWorld::OverlapSphere(const SphereQuery& sphere, std::span<Collider*> colliders) {
+  scene_->Settle();
+  const auto filter =
+      scene_->FilterFor(sphere.layerMask, HitsTriggers(sphere.triggers, queriesHitTriggers), sphere.ignore);
+  return scene_->OverlapSphere(sphere.center, sphere.radius, filter, colliders, scene_->scratch());
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, uint32_t layerMask,
                                                    QueryTriggerInteraction triggers) {
-  return scene_->OverlapSphere(center, radius, layerMask, HitsTriggers(triggers, queriesHitTriggers));
+  const SphereQuery sphere{center, radius, layerMask, triggers};
+  std::vector<Collider*> out(static_cast<size_t>(std::max(0, OverlapSphere(sphere, {}))));
+  OverlapSphere(sphere, out);
+  return out;
 }
 
 bool PhysicsWorld::CheckSphere(const Vec3& center, float radius, uint32_t layerMask, QueryTriggerInteraction triggers) {
-  return !OverlapSphere(center, radius, layerMask, triggers).empty();
+  return OverlapSphere(SphereQuery{center, radius, layerMask, triggers}, {}) > 0;
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(const RayQuery& ray, float radius) {
+  scene_->Settle();
+  const auto filter = scene_->FilterFor(ray.layerMask, HitsTriggers(ray.triggers, queriesHitTriggers), ray.ignore);
+  return scene_->SphereCast(ray.origin, radius, ray.direction, ray.maxDistance, filter, scene_->scratch());
 }
 
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {

@@ -18,19 +18,24 @@
 // collision events need a non-kinematic rigid body on at least one side. Disabling, deactivating
 // or destroying a collider ends its contacts at once with exit callbacks (no contact points).
 //
-// Queries (ray casts, overlaps) see colliders as they were at the last physics step (poses and
-// fields), plus any collider enabled since; SyncTransforms() brings moved transforms and changed
-// fields in first when that matters.
+// Queries (ray casts, overlaps, sphere casts) see colliders as they were at the last physics step
+// (poses and fields), plus any collider enabled since and the targets of MovePosition and
+// MoveRotation; SyncTransforms() brings moved transforms and changed fields in first when that
+// matters. A collider whose object changed layer since is not reported on its old layer, and is
+// seen on its new one from the next step (or SyncTransforms()). Queries allocate nothing: results
+// go to the caller's storage (the forms returning a std::vector allocate that vector only).
 // Same scene, same inputs, same build: bit-identical results.
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Math.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsQuery.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace eng {
@@ -61,18 +66,28 @@ class PhysicsWorld : public WorldSystem {
   // ---- queries ----
   // The nearest collider along the ray (direction need not be unit length), if any. A ray that
   // starts inside a collider does not hit that collider.
+  std::optional<RaycastHit> Raycast(const RayQuery& ray);
   std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = math::kInfinity,
                                     uint32_t layerMask = kDefaultRaycastLayers,
-                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  // Every collider along the ray, one hit each, nearest first.
+                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                                    QueryIgnore ignore = {});
+  // Every collider along the ray, one hit each, nearest first, into `hits`. Returns how many were
+  // stored: the nearest hits.size() when there are more.
+  int RaycastAll(const RayQuery& ray, std::span<RaycastHit> hits);
   std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance = math::kInfinity,
                                      uint32_t layerMask = kDefaultRaycastLayers,
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  // Every collider touching or inside the sphere, in the order they joined the world.
+  // The colliders touching or inside the sphere, in the order they joined the world, into
+  // `colliders`. Returns how many touch it; the first colliders.size() of them are stored.
+  int OverlapSphere(const SphereQuery& sphere, std::span<Collider*> colliders);
   std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask = kAllLayers,
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   bool CheckSphere(const Vec3& center, float radius, uint32_t layerMask = kAllLayers,
                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // The first collider a sphere of `radius` meets when swept from `ray.origin` along the ray:
+  // `distance` is how far its centre travels, `point` where it touches. Colliders the sphere
+  // overlaps at its start are passed through, as a ray passes out of a collider it starts in.
+  std::optional<RaycastHit> SphereCast(const RayQuery& ray, float radius);
 
   // ---- collision rules ----
   // Stops (or restores) contacts between two colliders; both must be in the physics world. The

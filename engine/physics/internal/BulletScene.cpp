@@ -137,7 +137,7 @@ void BulletScene::AddCollider(Collider& c) {
   s.appliedScale = c.transform().lossyScale();
   s.built = BuildShape(s.appliedShape, s.appliedScale, s.isController);
   s.built.shape->setUserPointer(&s);
-  s.appliedLayer = c.gameObject().layer;
+  s.appliedLayer = LayerOf(s);
   pending_.push_back(&s);
 }
 
@@ -260,7 +260,7 @@ void BulletScene::EnsureOwnObject(ColliderState& s) {
     s.object->setWorldTransform(ShapePose(s));
     s.object->setInterpolationWorldTransform(s.object->getWorldTransform());
     ConfigureOwnObject(s);
-    dynamics_->addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    dynamics_->addCollisionObject(s.object.get(), static_cast<int>(LayersOf(s)), btBroadphaseProxy::AllFilter);
     return;
   }
   ConfigureOwnObject(s);
@@ -286,6 +286,21 @@ void BulletScene::ConfigureOwnObject(ColliderState& s) {
 
 void BulletScene::RefreshPairs(btCollisionObject* object) {
   if (object && object->getBroadphaseHandle()) dynamics_->refreshBroadphaseProxy(object);
+}
+
+// The filter group is free for this: pairing goes through our own filter callback, and Bullet's
+// sweeps for continuous bodies only ask that it be non-zero, which any object with a collider is.
+void BulletScene::StampLayers(btCollisionObject* object) {
+  if (!object || !object->getBroadphaseHandle()) return;
+  const auto* p = static_cast<const Participant*>(object->getUserPointer());
+  object->getBroadphaseHandle()->m_collisionFilterGroup = p ? static_cast<int>(LayersOf(*p)) : 0;
+}
+
+uint32_t BulletScene::LayersOf(const Participant& p) {
+  if (p.kind == Participant::Kind::Collider) return LayerBit(static_cast<const ColliderState&>(p));
+  uint32_t bits = 0;
+  for (const ColliderState* s : static_cast<const BodyState&>(p).solids) bits |= LayerBit(*s);
+  return bits;
 }
 
 btCollisionObject* BulletScene::ObjectOf(const ColliderState& s) const {
@@ -521,7 +536,7 @@ void BulletScene::ApplyBodySettings(BodyState& b) {
   b.applied.continuous = continuous;
   b.applied.stepLength = stepLength_;
 
-  dynamics_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  dynamics_->addRigidBody(&body, static_cast<int>(LayersOf(b)), btBroadphaseProxy::AllFilter);
   b.inWorld = true;
   body.setGravity(r.useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
   for (ColliderState* s : b.solids) s->motion = motion;
@@ -572,6 +587,7 @@ void BulletScene::SyncBody(BodyState& b, std::vector<ColliderState*>& toResolve)
     if (ShapeChanged(*s)) rebuild = true;
     if (LayerOf(*s) != s->appliedLayer) {
       s->appliedLayer = LayerOf(*s);
+      StampLayers(ObjectOf(*s));
       RefreshPairs(ObjectOf(*s));
     }
   }
@@ -640,6 +656,7 @@ void BulletScene::SyncOwn(ColliderState& s, std::vector<ColliderState*>& toResol
   ShapeChanged(s);
   if (LayerOf(s) != s.appliedLayer) {
     s.appliedLayer = LayerOf(s);
+    StampLayers(s.object.get());
     RefreshPairs(s.object.get());
   }
   const Transform& t = c.transform();

@@ -6,14 +6,18 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/Bounds.h"
+#include "engine/physics/PhysicsQuery.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/PairCache.h"
+#include "engine/physics/internal/QueryFilter.h"
+#include "engine/physics/internal/QueryScratch.h"
 #include "engine/physics/internal/State.h"
 
 namespace eng {
@@ -71,11 +75,20 @@ class BulletScene {
   bool ShouldPair(const Participant& a, const Participant& b) const;
 
   // ---- queries (Queries.cpp) ----
-  std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t mask,
-                                    bool hitTriggers, const ColliderState* exclude = nullptr);
-  std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t mask,
-                                     bool hitTriggers);
-  std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t mask, bool hitTriggers);
+  // They read the world only, so several threads may query at once, each with its own scratch;
+  // callers Settle() first. Results as PhysicsWorld documents them.
+  QueryFilter FilterFor(uint32_t mask, bool hitTriggers, const QueryIgnore& ignore) const;
+  std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                    const QueryFilter& filter, QueryScratch& scratch) const;
+  int RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, const QueryFilter& filter,
+                 std::span<RaycastHit> out, QueryScratch& scratch) const;
+  // Returns how many colliders touch the sphere; stores the first out.size() in joining order.
+  int OverlapSphere(const Vec3& center, float radius, const QueryFilter& filter, std::span<Collider*> out,
+                    QueryScratch& scratch) const;
+  std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
+                                       const QueryFilter& filter, QueryScratch& scratch) const;
+  // The scratch of queries made on the main thread.
+  QueryScratch& scratch() { return scratch_; }
   // Sweeps `mover`'s shape from `from` by `motion`, against solid colliders it may collide with;
   // surfaces facing away from the motion are passed through (so a mover can leave an overlap).
   SweepHit Sweep(const ColliderState& mover, const btTransform& from, const Vec3& motion);
@@ -111,6 +124,9 @@ class BulletScene {
   void SyncOwn(ColliderState& s, std::vector<ColliderState*>& toResolve);
   bool ShapeChanged(ColliderState& s);
   void RefreshPairs(btCollisionObject* object);
+  // Writes the layers of an object's colliders into its broadphase proxy, where queries read them.
+  void StampLayers(btCollisionObject* object);
+  static uint32_t LayersOf(const Participant& p);
   btCollisionObject* ObjectOf(const ColliderState& s) const;
   Rigidbody* FindBody(Collider& c) const;
   void WriteBack(BodyState& b);
@@ -137,6 +153,7 @@ class BulletScene {
   ContactTracker contacts_;
   float stepLength_ = 0.02f;
   uint64_t rebuilds_ = 0;
+  QueryScratch scratch_;
 };
 
 }  // namespace eng::physics

@@ -1,43 +1,27 @@
-// Ray casts, sphere overlaps and the character controller's sweeps.
+// Ray casts, sphere overlaps and sphere casts, and the character controller's sweeps.
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
 
-#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BroadphaseWalk.h"
 #include "engine/physics/internal/BulletConvert.h"
 #include "engine/physics/internal/BulletScene.h"
+#include "engine/physics/internal/RayCaster.h"
+#include "engine/physics/internal/ShapeOverlap.h"
 
 namespace eng::physics {
 
 namespace {
-
-struct QueryFilter {
-  uint32_t mask = kAllLayers;
-  bool triggers = true;
-  const ColliderState* exclude = nullptr;
-
-  bool Accept(const ColliderState* c) const {
-    return c && c != exclude && (triggers || !c->trigger()) && ((mask >> BulletScene::LayerOf(*c)) & 1u);
-  }
-  // Cheap early test per Bullet object; compound bodies are judged per child later.
-  bool MayAccept(const btBroadphaseProxy* proxy) const {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const auto* p = static_cast<const Participant*>(object->getUserPointer());
-    if (!p) return false;
-    if (p->kind == Participant::Kind::Collider) return Accept(static_cast<const ColliderState*>(p));
-    const auto* body = static_cast<const BodyState*>(p);
-    if (body->solids.empty()) return false;
-    return body->compoundShape() || Accept(body->solids.front());
-  }
-};
 
 RaycastHit MakeHit(const ColliderState& c, const Vec3& point, const Vec3& normal, float distance) {
   RaycastHit hit;
@@ -50,264 +34,206 @@ RaycastHit MakeHit(const ColliderState& c, const Vec3& point, const Vec3& normal
   return hit;
 }
 
-// One candidate hit of a ray, as Bullet reports it.
-struct RayCandidate {
-  ColliderState* collider;
-  float fraction;
-  Vec3 normal;
-};
-
-class RayCollector : public btCollisionWorld::RayResultCallback {
- public:
-  RayCollector(const QueryFilter& filter, bool all) : filter_(filter), all_(all) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.MayAccept(proxy); }
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    ColliderState* c = ColliderOf(r.m_collisionObject, child);
-    if (!filter_.Accept(c)) return m_closestHitFraction;
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    hits.push_back({c, r.m_hitFraction, ToVec3(n)});
-    m_collisionObject = r.m_collisionObject;
-    if (!all_) m_closestHitFraction = r.m_hitFraction;
-    return m_closestHitFraction;
-  }
-
-  std::vector<RayCandidate> hits;
-
- private:
-  QueryFilter filter_;
-  bool all_;
-};
-
-// Where a ray from `from` along `delta` first enters a sphere, as a fraction of `delta`, with the
-// surface normal there; nothing when it misses. Worked in doubles from the point of closest
-// approach, so a small ball far down a long ray keeps millimetre precision. Only for rays that
-// start outside the ball (the caller leaves the inside case to Bullet).
-std::optional<std::pair<float, btVector3>> RayEntersSphere(const btVector3& from, const btVector3& delta,
-                                                           const btVector3& center, double radius) {
-  const double len = std::sqrt(double(delta.x()) * delta.x() + double(delta.y()) * delta.y() +
-                               double(delta.z()) * delta.z());
-  if (!(len > 0.0)) return std::nullopt;
-  const double u[3] = {delta.x() / len, delta.y() / len, delta.z() / len};
-  const double m[3] = {double(from.x()) - center.x(), double(from.y()) - center.y(), double(from.z()) - center.z()};
-  const double along = -(m[0] * u[0] + m[1] * u[1] + m[2] * u[2]);  // to the closest approach
-  const double q[3] = {m[0] + along * u[0], m[1] + along * u[1], m[2] + along * u[2]};
-  const double half2 = radius * radius - (q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
-  if (half2 < 0.0) return std::nullopt;
-  const double t = along - std::sqrt(half2);
-  if (t < 0.0 || t > len) return std::nullopt;
-  const btVector3 normal(static_cast<float>((m[0] + t * u[0]) / radius), static_cast<float>((m[1] + t * u[1]) / radius),
-                         static_cast<float>((m[2] + t * u[2]) / radius));
-  return std::make_pair(static_cast<float>(t / len), normal.normalized());
+Vec3 FacingRay(Vec3 normal, const Vec3& direction) {
+  normal = math::Normalized(normal);
+  return math::Dot(normal, direction) > 0.0f ? -normal : normal;
 }
 
-// Where a ray from `from` along `delta` first enters a box (half extents `half`, posed by
-// `pose`), as for RayEntersSphere; nothing when it misses or starts inside.
-std::optional<std::pair<float, btVector3>> RayEntersBox(const btVector3& from, const btVector3& delta,
-                                                        const btTransform& pose, const btVector3& half) {
-  const btMatrix3x3& basis = pose.getBasis();
-  const btVector3 start = (from - pose.getOrigin()) * basis;  // into the box's frame
-  const btVector3 step = delta * basis;
-  double enter = -1.0, leave = 1.0;
-  int enterAxis = -1;
-  for (int i = 0; i < 3; ++i) {
-    const double s = start[i], d = step[i], h = half[i];
-    if (d == 0.0) {
-      if (s < -h || s > h) return std::nullopt;
-      continue;
-    }
-    double t0 = (-h - s) / d, t1 = (h - s) / d;
-    if (t0 > t1) std::swap(t0, t1);
-    if (t0 > enter) {
-      enter = t0;
-      enterAxis = i;
-    }
-    leave = std::min(leave, t1);
-    if (enter > leave) return std::nullopt;
-  }
-  if (enterAxis < 0 || enter < 0.0) return std::nullopt;
-  btVector3 local(0, 0, 0);
-  local[enterAxis] = step[enterAxis] > 0.0f ? -1.0f : 1.0f;
-  return std::make_pair(static_cast<float>(enter), basis * local);
-}
-
-// Walks the objects whose boxes a ray crosses, as Bullet's own ray test does, but answers balls
-// itself: Bullet casts against every shape with its general convex solver, which made a ray
-// through a pile of balls cost microseconds. Everything else still goes to Bullet.
-class RayWalk : public btBroadphaseRayCallback {
- public:
-  RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
-      : from_(from), to_(to), result_(result) {
-    fromPose_.setIdentity();
-    fromPose_.setOrigin(from);
-    toPose_.setIdentity();
-    toPose_.setOrigin(to);
-    const btVector3 dir = (to - from).normalized();
-    for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
-      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
-    }
-    m_lambda_max = dir.dot(to - from);
-  }
-
-  bool process(const btBroadphaseProxy* proxy) override {
-    if (result_.m_closestHitFraction == 0.0f) return false;
-    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
-    const btCollisionShape* shape = object->getCollisionShape();
-    const btTransform& pose = object->getWorldTransform();
-    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-      const double radius = static_cast<const btSphereShape*>(shape)->getRadius();
-      const btVector3 toCenter = pose.getOrigin() - from_;
-      if (double(toCenter.length2()) > radius * radius) {
-        const auto hit = RayEntersSphere(from_, to_ - from_, pose.getOrigin(), radius);
-        if (hit && hit->first < result_.m_closestHitFraction) {
-          btCollisionWorld::LocalRayResult local(object, nullptr, hit->second, hit->first);
-          result_.addSingleResult(local, true);
-        }
-        return true;
-      }
-    }
-    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-      // Bullet casts against the box's full size, margin included.
-      const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
-      const btVector3 start = (from_ - pose.getOrigin()) * pose.getBasis();
-      if (std::fabs(start.x()) > half.x() || std::fabs(start.y()) > half.y() || std::fabs(start.z()) > half.z()) {
-        const auto hit = RayEntersBox(from_, to_ - from_, pose, half);
-        if (hit && hit->first < result_.m_closestHitFraction) {
-          btCollisionWorld::LocalRayResult local(object, nullptr, hit->second, hit->first);
-          result_.addSingleResult(local, true);
-        }
-        return true;
-      }
-    }
-    btCollisionWorld::rayTestSingle(fromPose_, toPose_, object, shape, pose, result_);
-    return true;
-  }
-
- private:
-  btVector3 from_, to_;
-  btTransform fromPose_, toPose_;
-  btCollisionWorld::RayResultCallback& result_;
-};
-
-// The length a ray needs to cross everything in the world, so that "infinitely long" rays keep
-// their precision.
-float UsefulLength(btDiscreteDynamicsWorld& world, const Vec3& origin, float maxDistance) {
+// A cast's segment: unit direction and a length that crosses everything in the world, so that
+// "infinitely long" casts keep their precision. False when there is nothing to cast.
+bool CastSegment(const btBroadphaseInterface& broadphase, const Vec3& origin, const Vec3& direction, float maxDistance,
+                 float grow, Vec3& unit, float& length) {
+  unit = math::Normalized(direction);
+  if (unit == Vec3(0.0f) || !(maxDistance > 0.0f) || std::isnan(maxDistance)) return false;
   btVector3 lo, hi;
-  world.getBroadphase()->getBroadphaseAabb(lo, hi);
+  broadphase.getBroadphaseAabb(lo, hi);
   const Vec3 a = ToVec3(lo), b = ToVec3(hi);
   float far = 0.0f;
   for (int i = 0; i < 8; ++i) {
     const Vec3 corner((i & 1) ? a.x : b.x, (i & 2) ? a.y : b.y, (i & 4) ? a.z : b.z);
     far = std::max(far, math::Distance(origin, corner));
   }
-  return std::min(maxDistance, far + 1.0f);
-}
-
-std::vector<RayCandidate> CastRay(btDiscreteDynamicsWorld& world, const Vec3& origin, const Vec3& direction,
-                                  float maxDistance, const QueryFilter& filter, bool all, float& length, Vec3& unit) {
-  unit = math::Normalized(direction);
-  if (unit == Vec3(0.0f) || !(maxDistance > 0.0f) || std::isnan(maxDistance)) return {};
-  length = UsefulLength(world, origin, maxDistance);
-  if (!(length > 0.0f)) return {};
-  const btVector3 from = ToBt(origin);
-  const btVector3 to = ToBt(origin + unit * length);
-  RayCollector collector(filter, all);
-  RayWalk walk(from, to, collector);
-  world.getBroadphase()->rayTest(from, to, walk);
-  return std::move(collector.hits);
-}
-
-Vec3 FacingRay(Vec3 normal, const Vec3& direction) {
-  normal = math::Normalized(normal);
-  return math::Dot(normal, direction) > 0.0f ? -normal : normal;
+  length = std::min(maxDistance, far + grow + 1.0f);
+  return length > 0.0f;
 }
 
 }  // namespace
 
-std::optional<RaycastHit> BulletScene::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                               uint32_t mask, bool hitTriggers, const ColliderState* exclude) {
-  Settle();
-  float length = 0;
-  Vec3 unit;
-  const auto hits =
-      CastRay(*dynamics_, origin, direction, maxDistance, {mask, hitTriggers, exclude}, false, length, unit);
-  const RayCandidate* best = nullptr;
-  for (const RayCandidate& h : hits) {
-    if (!best || h.fraction < best->fraction) best = &h;
+QueryFilter BulletScene::FilterFor(uint32_t mask, bool hitTriggers, const QueryIgnore& ignore) const {
+  QueryFilter filter{mask, hitTriggers};
+  if (ignore.body) {
+    if (const BodyState* b = Internals::State(*ignore.body)) {
+      filter.ignoredBody = ignore.body;
+      if (b->inWorld) filter.ignoredObject = b->body.get();
+    }
+  } else if (ignore.collider) {
+    if (const ColliderState* c = Internals::State(*ignore.collider)) {
+      if (c->object) {
+        filter.ignoredObject = c->object.get();
+      } else if (c->body && !c->body->compoundShape() && c->body->inWorld) {
+        filter.ignoredObject = c->body->body.get();
+      } else {
+        filter.ignoredCollider = c;
+      }
+    }
   }
-  if (!best) return std::nullopt;
-  const float distance = best->fraction * length;
-  return MakeHit(*best->collider, origin + unit * distance, FacingRay(best->normal, unit), distance);
+  return filter;
 }
 
-std::vector<RaycastHit> BulletScene::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                                uint32_t mask, bool hitTriggers) {
-  Settle();
-  float length = 0;
+std::optional<RaycastHit> BulletScene::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                               const QueryFilter& filter, QueryScratch& scratch) const {
   Vec3 unit;
-  auto hits = CastRay(*dynamics_, origin, direction, maxDistance, {mask, hitTriggers}, true, length, unit);
+  float length = 0;
+  if (!CastSegment(*broadphase_, origin, direction, maxDistance, 0.0f, unit, length)) return std::nullopt;
+  RayCaster caster(ToBt(origin), ToBt(origin + unit * length), filter, RayCaster::Mode::Closest, scratch);
+  caster.Cast(*broadphase_);
+  const CastHit& best = caster.closest();
+  if (!best.collider) return std::nullopt;
+  const float distance = best.fraction * length;
+  return MakeHit(*best.collider, origin + unit * distance, FacingRay(ToVec3(best.normal), unit), distance);
+}
+
+int BulletScene::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, const QueryFilter& filter,
+                            std::span<RaycastHit> out, QueryScratch& scratch) const {
+  Vec3 unit;
+  float length = 0;
+  if (!CastSegment(*broadphase_, origin, direction, maxDistance, 0.0f, unit, length)) return 0;
+  RayCaster caster(ToBt(origin), ToBt(origin + unit * length), filter, RayCaster::Mode::All, scratch);
+  caster.Cast(*broadphase_);
   // One hit per collider (a mesh can be crossed twice), nearest first.
-  std::sort(hits.begin(), hits.end(), [](const RayCandidate& a, const RayCandidate& b) {
+  std::vector<CastHit>& hits = scratch.hits;
+  std::sort(hits.begin(), hits.end(), [](const CastHit& a, const CastHit& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->serial < b.collider->serial;
   });
-  std::vector<RaycastHit> out;
-  std::vector<const ColliderState*> seen;
-  for (const RayCandidate& h : hits) {
-    if (std::find(seen.begin(), seen.end(), h.collider) != seen.end()) continue;
-    seen.push_back(h.collider);
+  scratch.seen.clear();
+  int stored = 0;
+  for (const CastHit& h : hits) {
+    if (static_cast<size_t>(stored) == out.size()) break;
+    if (std::find(scratch.seen.begin(), scratch.seen.end(), h.collider) != scratch.seen.end()) continue;
+    scratch.seen.push_back(h.collider);
     const float distance = h.fraction * length;
-    out.push_back(MakeHit(*h.collider, origin + unit * distance, FacingRay(h.normal, unit), distance));
+    out[static_cast<size_t>(stored++)] =
+        MakeHit(*h.collider, origin + unit * distance, FacingRay(ToVec3(h.normal), unit), distance);
   }
-  return out;
+  return stored;
+}
+
+int BulletScene::OverlapSphere(const Vec3& center, float radius, const QueryFilter& filter,
+                               std::span<Collider*> out, QueryScratch& scratch) const {
+  if (!(radius >= 0.0f)) return 0;
+  std::vector<ColliderState*>& found = scratch.found;
+  found.clear();
+  const btVector3 c = ToBt(center);
+  const btVector3 reach(radius, radius, radius);
+  auto take = [&](ColliderState* s) {
+    if (filter.Accept(s) && filter.Confirm(*s) && std::find(found.begin(), found.end(), s) == found.end())
+      found.push_back(s);
+  };
+  WalkBox(*broadphase_, c - reach, c + reach, scratch.stack, [&](const btBroadphaseProxy* proxy) {
+    if (!filter.MayAccept(proxy)) return;
+    const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const auto* p = static_cast<const Participant*>(object.getUserPointer());
+    const auto* body = p && p->kind == Participant::Kind::Body ? static_cast<const BodyState*>(p) : nullptr;
+    if (body && body->compoundShape()) {
+      const btCompoundShape& compound = *body->compound;
+      for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        ColliderState* s = body->ColliderAt(i);
+        if (!filter.Accept(s)) continue;
+        if (SphereTouches(*compound.getChildShape(i), object.getWorldTransform() * compound.getChildTransform(i), c,
+                          radius))
+          take(s);
+      }
+      return;
+    }
+    ColliderState* s = ColliderOf(&object, -1);
+    if (filter.Accept(s) && SphereTouches(*object.getCollisionShape(), object.getWorldTransform(), c, radius)) take(s);
+  });
+  std::sort(found.begin(), found.end(), [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
+  const size_t stored = std::min(found.size(), out.size());
+  for (size_t i = 0; i < stored; ++i) out[i] = found[i]->collider;
+  return static_cast<int>(found.size());
 }
 
 namespace {
 
-class OverlapCollector : public btCollisionWorld::ContactResultCallback {
+// Hands Bullet's hits of a swept sphere on one shape to the cast, as hits on a known collider.
+class SweptSphereHits : public btCollisionWorld::ConvexResultCallback {
  public:
-  OverlapCollector(const QueryFilter& filter, const btCollisionObject& probe) : filter_(filter), probe_(probe) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.MayAccept(proxy); }
-
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                           const btCollisionObjectWrapper* w1, int, int index1) override {
-    if (cp.getDistance() > 0.0f) return 0;
-    const bool firstIsProbe = w0->getCollisionObject() == &probe_;
-    const btCollisionObjectWrapper* other = firstIsProbe ? w1 : w0;
-    ColliderState* c = ColliderOf(other->getCollisionObject(), firstIsProbe ? index1 : index0);
-    if (filter_.Accept(c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
-    return 0;
+  SweptSphereHits(ColliderState* collider, CastHit& best) : collider_(collider), best_(best) {
+    m_closestHitFraction = best.collider ? best.fraction : 1.0f;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    // Touching at the start: what the sphere already overlaps is not in its way.
+    if (r.m_hitFraction <= 0.0f || (best_.collider && r.m_hitFraction >= best_.fraction)) return m_closestHitFraction;
+    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    best_ = {collider_, r.m_hitFraction, n, r.m_hitPointLocal};
+    m_closestHitFraction = r.m_hitFraction;
+    return m_closestHitFraction;
   }
 
-  std::vector<ColliderState*> found;
-
  private:
-  QueryFilter filter_;
-  const btCollisionObject& probe_;
+  ColliderState* collider_;
+  CastHit& best_;
 };
 
 }  // namespace
 
-std::vector<Collider*> BulletScene::OverlapSphere(const Vec3& center, float radius, uint32_t mask, bool hitTriggers) {
-  Settle();
-  if (!(radius >= 0.0f)) return {};
-  btSphereShape sphere(std::max(radius, 1e-4f));
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-  OverlapCollector collector({mask, hitTriggers}, probe);
-  dynamics_->contactTest(&probe, collector);
-  std::sort(collector.found.begin(), collector.found.end(),
-            [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
-  std::vector<Collider*> out;
-  out.reserve(collector.found.size());
-  for (ColliderState* c : collector.found) out.push_back(c->collider);
-  return out;
+std::optional<RaycastHit> BulletScene::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
+                                                  float maxDistance, const QueryFilter& filter,
+                                                  QueryScratch& scratch) const {
+  Vec3 unit;
+  float length = 0;
+  if (!(radius > 0.0f) || !CastSegment(*broadphase_, origin, direction, maxDistance, radius, unit, length))
+    return std::nullopt;
+  const btVector3 from = ToBt(origin), to = ToBt(origin + unit * length);
+  const btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
+  const btSphereShape sphere(radius);
+  CastHit best;
+  auto test = [&](const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose,
+                  ColliderState* c, int child) {
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+      // A ray against the ball grown by the cast's radius.
+      const btScalar grown = radius + static_cast<const btSphereShape&>(shape).getRadius();
+      const btVector3 toCenter = pose.getOrigin() - from;
+      const btScalar along = toCenter.dot(ToBt(unit));
+      const btScalar miss2 = toCenter.length2() - along * along;
+      if (toCenter.length2() < grown * grown || miss2 > grown * grown) return;
+      const btScalar t = along - std::sqrt(grown * grown - miss2);
+      if (t < 0 || t > length) return;
+      const float fraction = t / length;
+      if (best.collider && fraction >= best.fraction) return;
+      const btVector3 at = from + ToBt(unit) * t;
+      const btVector3 n = (at - pose.getOrigin()) / grown;
+      best = {c, fraction, n, at - n * radius};
+      return;
+    }
+    SweptSphereHits hits(c, best);
+    btCollisionObjectWrapper wrapper(nullptr, &shape, &object, pose, -1, child);
+    btCollisionWorld::objectQuerySingleInternal(&sphere, fromPose, toPose, &wrapper, hits, 0.0f);
+  };
+  const btVector3 grow(radius, radius, radius);
+  WalkSegment(*broadphase_, from, to, -grow, grow, scratch.stack, [&](const btBroadphaseProxy* proxy) -> btScalar {
+    if (filter.MayAccept(proxy)) {
+      const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      const auto* p = static_cast<const Participant*>(object.getUserPointer());
+      const auto* body = p && p->kind == Participant::Kind::Body ? static_cast<const BodyState*>(p) : nullptr;
+      if (body && body->compoundShape()) {
+        const btCompoundShape& compound = *body->compound;
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+          ColliderState* s = body->ColliderAt(i);
+          if (filter.Accept(s) && filter.Confirm(*s))
+            test(object, *compound.getChildShape(i), object.getWorldTransform() * compound.getChildTransform(i), s, i);
+        }
+      } else if (ColliderState* s = ColliderOf(&object, -1); filter.Accept(s) && filter.Confirm(*s)) {
+        test(object, *object.getCollisionShape(), object.getWorldTransform(), s, -1);
+      }
+    }
+    return best.collider ? best.fraction * length * 1.000001f + 1e-6f : length + 1.0f;
+  });
+  if (!best.collider) return std::nullopt;
+  const float distance = best.fraction * length;
+  return MakeHit(*best.collider, ToVec3(best.point), FacingRay(ToVec3(best.normal), unit), distance);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "PhysicsFixture.h"
@@ -178,6 +179,103 @@ TEST(Bounds, AreTheColliderBoxInWorldSpace) {
   box.transform().SetEulerAngles({0, 90, 0});
   const Bounds turned = box.GetComponent<Collider>()->bounds();
   EXPECT_NEAR(turned.extents.x, 1.5f, 1e-4f) << "the box's z side now lies along x";
+}
+
+}  // namespace
+
+namespace {
+
+// A droid: a ball with a trigger sensor riding on it, and a second solid part.
+struct Droid {
+  GameObject* root;
+  Collider* hull;
+  Collider* gun;
+  Collider* sensor;
+};
+
+Droid MakeDroid(PhysicsScene& s) {
+  GameObject& root = s.Sphere("Droid", {0, 0, 0});
+  root.GetComponent<Rigidbody>()->useGravity = false;
+  GameObject& gun = s.world.CreateObject("Gun", &root.transform());
+  gun.transform().SetLocalPosition({0, 0, 1});
+  gun.AddComponent<BoxCollider>().size = Vec3(0.4f);
+  GameObject& sensor = s.world.CreateObject("Sensor", &root.transform());
+  auto& zone = sensor.AddComponent<SphereCollider>();
+  zone.radius = 3.0f;
+  zone.isTrigger = true;
+  return {&root, root.GetComponent<Collider>(), gun.GetComponent<Collider>(), &zone};
+}
+
+TEST(QueryIgnore, TheCasterPassesOverWhatItIgnores) {
+  PhysicsScene s;
+  const Droid droid = MakeDroid(s);
+  s.Box("Wall", {0, 0, 8}, false);
+  s.Steps(1);
+  const Rigidbody& body = *droid.root->GetComponent<Rigidbody>();
+  auto firstHit = [&](QueryIgnore ignore) {
+    const auto hit = s.physics.Raycast(RayQuery{.origin = {0, 0, -0.2f}, .direction = {0, 0, 1}, .ignore = ignore});
+    return hit ? hit->collider->gameObject().name : std::string("nothing");
+  };
+  EXPECT_EQ(firstHit({}), "Gun") << "the ray starts inside the hull and the sensor";
+  EXPECT_EQ(firstHit(*droid.gun), "Wall") << "one part of a body of several";
+  EXPECT_EQ(firstHit(*droid.hull), "Gun");
+  EXPECT_EQ(firstHit(body), "Wall") << "the whole body, its riding sensor too";
+
+  auto overlapping = [&](QueryIgnore ignore) {
+    std::array<Collider*, 8> found;
+    const int n = s.physics.OverlapSphere(SphereQuery{.center = {0, 0, 0.5f}, .radius = 0.3f, .ignore = ignore}, found);
+    std::vector<std::string> names;
+    for (int i = 0; i < std::min<int>(n, 8); ++i) names.push_back(found[size_t(i)]->gameObject().name);
+    return names;
+  };
+  EXPECT_EQ(overlapping({}), (std::vector<std::string>{"Droid", "Gun", "Sensor"}));
+  EXPECT_EQ(overlapping(*droid.sensor), (std::vector<std::string>{"Droid", "Gun"}));
+  EXPECT_EQ(overlapping(body), (std::vector<std::string>{}));
+}
+
+TEST(QueryIgnore, ASphereIgnoringTheBallItStartsInReachesTheWall) {
+  PhysicsScene s;
+  GameObject& ball = s.Sphere("Ball", {0, 0, 0});
+  ball.GetComponent<Rigidbody>()->useGravity = false;
+  s.Box("Wall", {0, 0, 10}, false);
+  const auto hit = s.physics.Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, kAllLayers, QueryTriggerInteraction::UseGlobal,
+                                     *ball.GetComponent<Collider>());
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->gameObject().name, "Wall");
+  EXPECT_NEAR(hit->distance, 9.5f, 1e-4f);
+}
+
+TEST(Raycast, RaycastAllIntoShortStorageKeepsTheNearest) {
+  PhysicsScene s;
+  for (int z : {9, 3, 6, 12}) s.Box("At" + std::to_string(z), {0, 0, float(z)}, false);
+  std::array<RaycastHit, 2> hits;
+  ASSERT_EQ(s.physics.RaycastAll(RayQuery{.direction = {0, 0, 1}}, hits), 2);
+  EXPECT_EQ(hits[0].collider->gameObject().name, "At3");
+  EXPECT_EQ(hits[1].collider->gameObject().name, "At6");
+  std::array<Collider*, 1> one;
+  EXPECT_EQ(s.physics.OverlapSphere(SphereQuery{.center = {0, 0, 7.5f}, .radius = 1.5f}, one), 2)
+      << "the count says how many touch";
+  EXPECT_EQ(one[0]->gameObject().name, "At9") << "the first to join the world";
+}
+
+TEST(SphereCast, StopsWhereTheSphereFirstTouches) {
+  PhysicsScene s;
+  s.Box("Wall", {0, 0, 10}, false, Vec3(4, 4, 1));
+  s.Sphere("Ball", {1.5f, 0, 5}, false, 0.5f);  // beside the ray: a ray misses it, a fat sphere not
+  s.Sphere("Start", {0, 0, 0}, false, 1.0f);    // the sphere starts inside it
+  const auto thin = s.physics.SphereCast(RayQuery{.direction = {0, 0, 1}}, 0.1f);
+  ASSERT_TRUE(thin);
+  EXPECT_EQ(thin->collider->gameObject().name, "Wall");
+  EXPECT_NEAR(thin->distance, 9.4f, 1e-3f);
+  EXPECT_NEAR(thin->point.z, 9.5f, 1e-3f);
+  EXPECT_NEAR(thin->normal.z, -1.0f, 1e-3f);
+
+  const auto fat = s.physics.SphereCast(RayQuery{.direction = {0, 0, 1}}, 1.2f);
+  ASSERT_TRUE(fat);
+  EXPECT_EQ(fat->collider->gameObject().name, "Ball");
+  // Centres 1.7 apart at contact: the cast's centre is sqrt(1.7^2 - 1.5^2) = 0.8 short of z = 5.
+  EXPECT_NEAR(fat->distance, 4.2f, 1e-3f);
+  EXPECT_FALSE(s.physics.SphereCast(RayQuery{.direction = {0, 0, 1}, .maxDistance = 3.0f}, 1.2f));
 }
 
 }  // namespace
