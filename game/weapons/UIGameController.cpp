@@ -1,0 +1,146 @@
+#include "game/weapons/UIGameController.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/StateReport.h"
+#include "engine/services/Log.h"
+#include "game/hero/PlayerController.h"
+#include "game/shared/FloatText.h"
+
+namespace game {
+namespace {
+
+eng::Ref<UIGameController>& RuntimeSlot() {
+  static eng::Ref<UIGameController> slot;
+  return slot;
+}
+
+void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+UIGameController* UIGameController::runtime() { return RuntimeSlot().get(); }
+
+UIGameController::UIGameController() {
+  RuntimeSlot() = this;
+  eng::StateReport::Add("weaponsHud", [] {
+    const UIGameController* hud = runtime();
+    if (!hud) return nlohmann::ordered_json();
+    nlohmann::ordered_json out;
+    out["bound"] = hud->PlayerUI && hud->PlayerUI->activeSelf();
+    out["weaponIcon"] = hud->WeaponIcon ? hud->WeaponIcon->sprite.name : "";
+    out["bulletCount"] = hud->BulletCount ? hud->BulletCount->text : "";
+    out["reloadFill"] = hud->ReloadProcess ? hud->ReloadProcess->fillAmount() : 0.0f;
+    out["hpText"] = hud->HpValueText ? hud->HpValueText->text : "";
+    out["hpFill"] = hud->HpIcon ? hud->HpIcon->fillAmount() : 0.0f;
+    out["radarAlarm"] = hud->EnemyRadarAlarm && hud->EnemyRadarAlarm->activeSelf();
+    out["rocketAlarm"] = hud->RocketAlarm && hud->RocketAlarm->activeSelf();
+    const weapons::WeaponLauncher* current = hud->WeaponController ? hud->WeaponController->GetCurrentWeapon() : nullptr;
+    out["currentWeapon"] = current ? static_cast<int>(current->WeaponType) : -1;
+    return out;
+  });
+}
+
+void UIGameController::OnDestroy() {
+  if (RuntimeSlot().get() == this) {
+    RuntimeSlot() = nullptr;
+    eng::StateReport::Remove("weaponsHud");
+  }
+}
+
+void UIGameController::Start() { ShowInfoPanel(false); }
+
+int UIGameController::IconIndex(weapons::WeaponType type) {
+  switch (type) {
+    case weapons::WeaponType::Standard: return 5;
+    case weapons::WeaponType::WeaponMinigun: return 0;
+    case weapons::WeaponType::WeaponMortar: return 2;
+    case weapons::WeaponType::WeaponMiniRocket: return 1;
+    case weapons::WeaponType::WeaponRocket: return 3;
+    case weapons::WeaponType::WeaponBomb: return 4;
+  }
+  return -1;
+}
+
+void UIGameController::SetPlayer(PlayerController& player) {
+  Show(PlayerUI, true);
+  eng::GameObject& hero = player.gameObject();
+  WeaponController = hero.GetComponentInChildren<weapons::WeaponController>();
+  WeaponAlarm = hero.GetComponentInChildren<weapons::WeaponAlarm>();
+  PlayerDamageManager = hero.GetComponentInChildren<weapons::PlayerDamageManager>();
+  if (WeaponController) {
+    weaponChange_ = WeaponController->OnChangeCurrentWeapon.Add([this] { OnChangeCurrentWeapon(); });
+  } else {
+    eng::Log::Warning("UIGameController:  WeaponController not found");
+  }
+  if (PlayerDamageManager) {
+    hpChange_ = PlayerDamageManager->OnHPChanged.Add([this](float percent) { PlayerHPChanged(percent); });
+    if (HpValueText) HpValueText->text = FloatText(PlayerDamageManager->HP);
+    if (HpIcon) HpIcon->SetFillAmount(1);
+  } else {
+    eng::Log::Warning("UIGameController:  PlayerDamageManager not found");
+  }
+  if (WeaponAlarm) {
+    radar_ = WeaponAlarm->OnRadarAlarm.Add([this](bool on) { SetRadarAlarm(on); });
+    rocket_ = WeaponAlarm->OnRocketAlarm.Add([this](bool on) { SetRocketAlarm(on); });
+    Show(RocketAlarm, false);
+    Show(EnemyRadarAlarm, false);
+  } else {
+    eng::Log::Warning("UIGameController: WeaponAlarm not found");
+  }
+}
+
+void UIGameController::DeletePlayer(PlayerController&) {
+  Show(PlayerUI, false);
+  Show(RocketAlarm, false);
+  Show(EnemyRadarAlarm, false);
+  if (PlayerDamageManager) PlayerDamageManager->OnHPChanged.Remove(hpChange_);
+  if (WeaponController) WeaponController->OnChangeCurrentWeapon.Remove(weaponChange_);
+  if (WeaponAlarm) {
+    WeaponAlarm->OnRadarAlarm.Remove(radar_);
+    WeaponAlarm->OnRocketAlarm.Remove(rocket_);
+  }
+}
+
+void UIGameController::PlayerHPChanged(float percent) {
+  if (!PlayerDamageManager) return;
+  if (HpValueText) HpValueText->text = FloatText(PlayerDamageManager->HP);
+  if (HpIcon) HpIcon->SetFillAmount(percent);
+}
+
+void UIGameController::OnChangeCurrentWeapon() {
+  const weapons::WeaponLauncher* w = WeaponController ? WeaponController->GetCurrentWeapon() : nullptr;
+  if (!w) return;
+  const int icon = IconIndex(w->WeaponType);
+  if (icon >= 0 && icon < static_cast<int>(WeaponIcons.size())) {
+    if (WeaponIcon) WeaponIcon->sprite = WeaponIcons[static_cast<size_t>(icon)];
+  } else if (!reportedIcon_) {
+    reportedIcon_ = true;  // a weapon type the icon table cannot show: the icon stays as it is
+    eng::Log::Warning("UIGameController: no icon for weapon type " + std::to_string(static_cast<int>(w->WeaponType)) +
+                      " (WeaponIcons holds " + std::to_string(WeaponIcons.size()) + ")");
+  }
+  if (BulletCount) BulletCount->text = std::to_string(w->Ammo) + "/" + std::to_string(w->AmmoMax);
+}
+
+void UIGameController::Update() {
+  if (!WeaponController || !ReloadProcess) return;
+  if (const weapons::WeaponLauncher* current = WeaponController->GetCurrentWeapon()) {
+    ReloadProcess->SetFillAmount(1 - current->ReloadingProcess);
+  }
+}
+
+void UIGameController::SetRadarAlarm(bool isActivate) { Show(EnemyRadarAlarm, isActivate); }
+void UIGameController::SetRocketAlarm(bool isActivate) { Show(RocketAlarm, isActivate); }
+
+void UIGameController::SwitchUpWeapon() {
+  if (WeaponController) WeaponController->SwitchWeaponUp();
+}
+
+void UIGameController::ShowInfoPanel(bool isShow) {
+  if (EngineForceView) EngineForceView->gameObject().SetActive(!isShow);
+}
+
+}  // namespace game
