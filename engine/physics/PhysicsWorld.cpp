@@ -77,6 +77,79 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const RayQuery& ray, float ra
   return scene_->SphereCast(ray.origin, radius, ray.direction, ray.maxDistance, filter, scene_->scratch());
 }
 
+namespace {
+
+// Consecutive queries a thread takes at a time: enough to keep the hand-out cheap, few enough
+// to share a frame's sight rays among the threads.
+constexpr size_t kBatchChunk = 32;
+
+struct RayBatch {
+  const physics::BulletScene* scene;
+  std::span<const RayQuery> rays;
+  std::span<std::optional<RaycastHit>> results;
+  bool globalTriggers;
+};
+
+void AnswerRays(const void* context, size_t begin, size_t end, physics::QueryScratch& scratch) {
+  const auto& batch = *static_cast<const RayBatch*>(context);
+  for (size_t i = begin; i < end; ++i) {
+    const RayQuery& ray = batch.rays[i];
+    const auto filter =
+        batch.scene->FilterFor(ray.layerMask, HitsTriggers(ray.triggers, batch.globalTriggers), ray.ignore);
+    batch.results[i] = batch.scene->Raycast(ray.origin, ray.direction, ray.maxDistance, filter, scratch);
+  }
+}
+
+struct SphereBatch {
+  const physics::BulletScene* scene;
+  std::span<const SphereQuery> spheres;
+  std::span<Collider*> colliders;
+  std::span<OverlapCount> counts;
+  size_t slice;
+  bool globalTriggers;
+};
+
+void AnswerSpheres(const void* context, size_t begin, size_t end, physics::QueryScratch& scratch) {
+  const auto& batch = *static_cast<const SphereBatch*>(context);
+  for (size_t i = begin; i < end; ++i) {
+    const SphereQuery& q = batch.spheres[i];
+    const auto filter = batch.scene->FilterFor(q.layerMask, HitsTriggers(q.triggers, batch.globalTriggers), q.ignore);
+    const int found =
+        batch.scene->OverlapSphere(q.center, q.radius, filter, batch.colliders.subspan(i * batch.slice, batch.slice), scratch);
+    batch.counts[i] = {std::min(found, static_cast<int>(batch.slice)), found};
+  }
+}
+
+}  // namespace
+
+void PhysicsWorld::RaycastBatch(std::span<const RayQuery> rays, std::span<std::optional<RaycastHit>> results) {
+  if (results.size() < rays.size()) {
+    Log::Error("RaycastBatch: " + std::to_string(rays.size()) + " rays but room for " +
+               std::to_string(results.size()) + " results; the rays beyond are not cast");
+    rays = rays.first(results.size());
+  }
+  scene_->Settle();
+  const RayBatch batch{scene_.get(), rays, results, queriesHitTriggers};
+  scene_->threads().Run(rays.size(), kBatchChunk, &AnswerRays, &batch, scene_->scratch());
+}
+
+void PhysicsWorld::OverlapSphereBatch(std::span<const SphereQuery> spheres, std::span<Collider*> colliders,
+                                      std::span<OverlapCount> counts) {
+  if (counts.size() < spheres.size()) {
+    Log::Error("OverlapSphereBatch: " + std::to_string(spheres.size()) + " spheres but room for " +
+               std::to_string(counts.size()) + " counts; the spheres beyond are not tested");
+    spheres = spheres.first(counts.size());
+  }
+  if (spheres.empty()) return;
+  scene_->Settle();
+  const SphereBatch batch{scene_.get(), spheres, colliders, counts, colliders.size() / spheres.size(),
+                          queriesHitTriggers};
+  scene_->threads().Run(spheres.size(), kBatchChunk, &AnswerSpheres, &batch, scene_->scratch());
+}
+
+int PhysicsWorld::queryThreads() const { return scene_->threads().size(); }
+void PhysicsWorld::SetQueryThreads(int threads) { scene_->threads().SetSize(threads); }
+
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
   physics::ColliderState* sa = physics::Internals::State(a);
   physics::ColliderState* sb = physics::Internals::State(b);

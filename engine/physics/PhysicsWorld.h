@@ -89,6 +89,21 @@ class PhysicsWorld : public WorldSystem {
   // overlaps at its start are passed through, as a ray passes out of a collider it starts in.
   std::optional<RaycastHit> SphereCast(const RayQuery& ray, float radius);
 
+  // ---- batched queries ----
+  // Many queries answered together on the query threads: results[i] is what Raycast(rays[i])
+  // gives, bit for bit, whichever thread answered it. `results` must be as long as `rays` (only
+  // as many rays as there are results are answered, with an error line).
+  void RaycastBatch(std::span<const RayQuery> rays, std::span<std::optional<RaycastHit>> results);
+  // Sphere i writes the colliders it touches, in joining order, to its own slice of `colliders`:
+  // [i * n, (i + 1) * n) with n = colliders.size() / spheres.size(); counts[i] says how many it
+  // stored and how many it found (OverlapSphere's count). `counts` must be as long as `spheres`.
+  void OverlapSphereBatch(std::span<const SphereQuery> spheres, std::span<Collider*> colliders,
+                          std::span<OverlapCount> counts);
+  // Threads that batches run on, the calling one included. Default: the machine's cores (one on
+  // a one-core machine), at most 16. Small batches run on the calling thread alone.
+  int queryThreads() const;
+  void SetQueryThreads(int threads);
+
   // ---- collision rules ----
   // Stops (or restores) contacts between two colliders; both must be in the physics world. The
   // rule lasts until one of them leaves the world. Queries are not affected.

@@ -18,6 +18,7 @@
 #include "engine/physics/internal/PairCache.h"
 #include "engine/physics/internal/QueryFilter.h"
 #include "engine/physics/internal/QueryScratch.h"
+#include "engine/physics/internal/QueryThreads.h"
 #include "engine/physics/internal/State.h"
 
 namespace eng {
@@ -87,8 +88,9 @@ class BulletScene {
                     QueryScratch& scratch) const;
   std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
                                        const QueryFilter& filter, QueryScratch& scratch) const;
-  // The scratch of queries made on the main thread.
+  // The scratch of queries made on the main thread, and the threads that answer batches.
   QueryScratch& scratch() { return scratch_; }
+  QueryThreads& threads() { return threads_; }
   // Sweeps `mover`'s shape from `from` by `motion`, against solid colliders it may collide with;
   // surfaces facing away from the motion are passed through (so a mover can leave an overlap).
   SweepHit Sweep(const ColliderState& mover, const btTransform& from, const Vec3& motion);
@@ -154,6 +156,7 @@ class BulletScene {
   float stepLength_ = 0.02f;
   uint64_t rebuilds_ = 0;
   QueryScratch scratch_;
+  QueryThreads threads_;
 };
 
 }  // namespace eng::physics
