@@ -9,6 +9,14 @@
 
 namespace game {
 
+void SignInReward::Start() {
+  SignViewInfo* panel = Panel.get();
+  if (!panel) return;
+  for (int day = 1; day <= static_cast<int>(DayCoins.size()); ++day) {
+    if (SignInItem* item = panel->ItemOfDay(day)) item->SetNum(DayCoins[day - 1]);
+  }
+}
+
 void SignInReward::Grant(int day, bool isNow) {
   const bool known = day >= 1 && day <= static_cast<int>(DayCoins.size());
   const int coins = known ? DayCoins[day - 1] : 0;

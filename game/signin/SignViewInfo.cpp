@@ -140,6 +140,8 @@ void SignViewInfo::BuildItem(int k) {
     return;
   }
   const int n = k + 1;
+  // Named by its day, so that a script reaches each by its path (".../TopSixGroup/Day3").
+  item->gameObject().name = "Day" + std::to_string(n);
   item->SetIndex(n);
   eng::Transform& t = item->transform();
   if (group) t.SetParent(&group->transform(), true);
