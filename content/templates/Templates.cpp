@@ -2,12 +2,14 @@
 
 #include "content/templates/audio/SoundClips.h"
 #include "content/templates/heroes/HeroTemplates.h"
+#include "content/templates/signin/SignInItemTemplates.h"
 
 namespace content::templates {
 
 void RegisterTemplates(eng::World& world) {
   RegisterSoundClips(world);
   RegisterHeroTemplates(world);
+  RegisterSignInItemTemplates(world);
 }
 
 }  // namespace content::templates

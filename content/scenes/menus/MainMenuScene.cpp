@@ -1,6 +1,8 @@
 // The title screen: the game's name, a big play button, the hero selection, and a row of the
 // publisher's buttons; exit and the reset of progress ask first, and a help panel explains the game.
+// The daily sign-in calendar and the coin store open from their own buttons.
 
+#include "content/scenes/menus/MainMenuPanels.h"
 #include "content/scenes/menus/MenuScenes.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/Audio.h"
@@ -113,9 +115,16 @@ void BuildMainMenu(eng::Scene& scene) {
                                           {palette::kQuiet, 26, "EXIT"});
   eng::Button& helpButton =
       CaptionButton(canvas, "HelpBtn", {{1, 1}, {-24, -24}, {64, 64}}, "?", nullptr, "", {palette::kQuiet, 36, ""});
+  // The sign-in calendar and the coin store, either side of the hero selection.
+  eng::Button& signIn = CaptionButton(canvas, "SignInBtn", {{0.5f, 0.5f}, {-330, -140}, {220, 76}}, "每日签到", nullptr, "",
+                                      {palette::kButton, 28, "SIGN IN"});
+  eng::Button& storeButton = CaptionButton(canvas, "StoreBtn", {{0.5f, 0.5f}, {330, -140}, {220, 76}}, "金币商店",
+                                           nullptr, "", {palette::kButton, 28, "STORE"});
+  storeButton.onClick.AddPersistentListener(BuildStorePanel(canvas), "StorePanel.Show(Move)");
   HelpScreen(canvas, menu);
   ExitDialogue(canvas, menu, ref);
   ResetDialogue(canvas, menu, ref);
+  signIn.onClick.AddPersistentListener(BuildSignInPanel(scene), "SignViewInfo.Show");
   exitButton.onClick.AddPersistentListener(SetActive(menu.ExitDialogue, true), "ExitDialogue.SetActive(true)");
   helpButton.onClick.AddPersistentListener(SetActive(menu.HelpScreen, true), "HelpScreen.SetActive(true)");
   resetButton->onClick.AddPersistentListener(SetActive(menu.ResetDialogue, true), "ResetDialogue.SetActive(true)");
