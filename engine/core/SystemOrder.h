@@ -8,6 +8,8 @@
 //                                                          key the script presses is seen this frame
 //   -1000  device input (desktop)              BeginFrame: window events, devices, screen size
 //    -100  activity replies (channel)          BeginFrame: the shell's replies, before game code
+//     -90  downloads (net)                     BeginFrame: transfers move on, finished ones are filled
+//     -80  content packs                       BeginFrame: downloaded packs are checked and loaded
 //       0  physics                             FixedStep: simulate, report contacts
 //     100  animation                           AfterUpdate: animators, root motion
 //     200  tweens                              AfterUpdate: after animation, so a tween wins
@@ -27,6 +29,8 @@ namespace eng::system_order {
 inline constexpr int kAutomation = -1010;
 inline constexpr int kDeviceInput = -1000;
 inline constexpr int kActivityReplies = -100;
+inline constexpr int kDownloads = -90;
+inline constexpr int kContentPacks = -80;
 inline constexpr int kPhysics = 0;
 inline constexpr int kAnimation = 100;
 inline constexpr int kTweens = 200;
@@ -38,7 +42,7 @@ inline constexpr int kGui = 1020;
 inline constexpr int kPresent = 1030;
 
 // The table reads top-down: no two systems share a place.
-inline constexpr int kTable[] = {kAutomation, kDeviceInput, kActivityReplies, kPhysics, kAnimation, kTweens,
+inline constexpr int kTable[] = {kAutomation, kDeviceInput, kActivityReplies, kDownloads, kContentPacks, kPhysics, kAnimation, kTweens,
                                  kRendering,  kAudio,       kInput,           kUiEvents, kGui,      kPresent};
 static_assert([] {
   for (size_t i = 1; i < std::size(kTable); ++i) {
