@@ -1,0 +1,19 @@
+#pragma once
+// Forwards two scene buttons straight to the Android activity: show an ad, and exit. Exists once
+// per process, like the channel receiver.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class AdController : public eng::Component {
+ public:
+  static inline eng::Ref<AdController> _AdController;  // the registered instance
+
+  void Awake() override;
+  void ShowAD();
+  void exit();
+};
+
+}  // namespace game
