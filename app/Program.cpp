@@ -49,9 +49,10 @@ int Program::Run() {
   if (!PrepareScript(script)) return kBadInputExitCode;
   // From here on an interrupted headless run still ends cleanly (a window has its own close).
   if (options_.headless) InterruptSignals::Install();
-  ApplyServices();
 
+  // The world first: the run-wide state the options go into belongs to it.
   eng::World world;
+  ApplyServices();
   world.app().headless = options_.headless;
   world.app().screenWidth = options_.width;
   world.app().screenHeight = options_.height;

@@ -1,14 +1,16 @@
 #include "engine/channel/ActivityBridge.h"
 
+#include "engine/core/RunState.h"
 #include "engine/services/Log.h"
 
 namespace eng {
 
 namespace {
-std::unique_ptr<ActivityBridge>& Slot() {
-  static std::unique_ptr<ActivityBridge> bridge = std::make_unique<RecordingBridge>();
-  return bridge;
-}
+// The run's bridge: a recorder until the program installs another.
+struct InstalledBridge {
+  std::unique_ptr<ActivityBridge> bridge = std::make_unique<RecordingBridge>();
+};
+std::unique_ptr<ActivityBridge>& Slot() { return RunState::Current().Get<InstalledBridge>().bridge; }
 }  // namespace
 
 ActivityBridge& ActivityBridge::Current() { return *Slot(); }

@@ -49,8 +49,10 @@ class ActivityBridge {
   // The object path by which a script presses the open dialog's button.
   static constexpr std::string_view kAlertButtonPath = "NativeAlert/Button";
 
-  // The bridge the game uses (the recorder until the program installs another).
+  // The bridge of the current run (the recorder until the program installs another). It belongs
+  // to the world's run state and goes with the world.
   static ActivityBridge& Current();
+  // Null puts a fresh recorder in.
   static void Install(std::unique_ptr<ActivityBridge> bridge);
 
  private:

@@ -1,37 +1,35 @@
 #include "engine/channel/ActivityReplies.h"
 
+#include "engine/core/RunState.h"
+
 namespace eng {
 
-std::mutex& ActivityReplies::Mutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-std::vector<ActivityReply>& ActivityReplies::Queue() {
-  static std::vector<ActivityReply> queue;
-  return queue;
-}
+ActivityReplies::Queue& ActivityReplies::Current() { return RunState::Current().Get<Queue>(); }
 
 void ActivityReplies::Post(ActivityReply reply) {
-  const std::lock_guard lock(Mutex());
-  Queue().push_back(std::move(reply));
+  Queue& queue = Current();
+  const std::lock_guard lock(queue.mutex);
+  queue.replies.push_back(std::move(reply));
 }
 
 std::vector<ActivityReply> ActivityReplies::TakeAll() {
-  const std::lock_guard lock(Mutex());
+  Queue& queue = Current();
+  const std::lock_guard lock(queue.mutex);
   std::vector<ActivityReply> taken;
-  taken.swap(Queue());
+  taken.swap(queue.replies);
   return taken;
 }
 
 void ActivityReplies::Clear() {
-  const std::lock_guard lock(Mutex());
-  Queue().clear();
+  Queue& queue = Current();
+  const std::lock_guard lock(queue.mutex);
+  queue.replies.clear();
 }
 
 size_t ActivityReplies::pendingCount() {
-  const std::lock_guard lock(Mutex());
-  return Queue().size();
+  Queue& queue = Current();
+  const std::lock_guard lock(queue.mutex);
+  return queue.replies.size();
 }
 
 }  // namespace eng

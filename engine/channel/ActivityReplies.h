@@ -1,7 +1,8 @@
 #pragma once
 // Replies of the publisher's SDK on their way to the game: named messages with one argument for a
-// scene object found by name. Any thread may post (a native SDK answers on its own threads); the
-// ActivityReplySystem delivers them on the main thread, in the order they were posted.
+// scene object found by name. Any thread may post (a native SDK answers on its own threads) while
+// the world lives; the ActivityReplySystem delivers them on the main thread, in the order they
+// were posted. The queue is the current run's (RunState.h): a new world starts with it empty.
 
 #include <any>
 #include <mutex>
@@ -25,8 +26,11 @@ class ActivityReplies {
   static size_t pendingCount();
 
  private:
-  static std::mutex& Mutex();
-  static std::vector<ActivityReply>& Queue();
+  struct Queue {
+    std::mutex mutex;
+    std::vector<ActivityReply> replies;
+  };
+  static Queue& Current();
 };
 
 }  // namespace eng

@@ -4,8 +4,12 @@
 // holds everywhere without bookkeeping. Single-threaded: check, then use within the same call.
 
 #include <memory>
+#include <source_location>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 
+#include "engine/core/Contract.h"
 #include "engine/core/Object.h"
 
 namespace eng {
@@ -28,8 +32,10 @@ class Ref {
 
   // The target, or nullptr if there is none or it has been destroyed.
   T* get() const { return (liveness_ && liveness_->alive) ? raw_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // Member access and dereference need a live target: using a reference whose target is gone (or
+  // was never set) is a programming error, and there is no object to hand back instead.
+  T* operator->() const { return Live(); }
+  T& operator*() const { return *Live(); }
   explicit operator bool() const { return get() != nullptr; }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
@@ -53,6 +59,20 @@ class Ref {
  private:
   template <class U>
   friend class Ref;
+
+  T* Live() const {
+    T* target = get();
+    if (!target) [[unlikely]]
+      DeadTarget();
+    return target;
+  }
+  [[noreturn]] static void DeadTarget() {
+    contract::BreachWithoutSafePath("Ref<" + contract::TypeName(typeid(T)) +
+                                        "> used with no live target (destroyed, or never set): test it first "
+                                        "(if (ref) ...) or keep the target alive",
+                                    std::source_location::current());
+  }
+
   T* raw_ = nullptr;
   std::shared_ptr<Liveness> liveness_;
 };

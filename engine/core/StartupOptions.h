@@ -1,9 +1,11 @@
 #pragma once
 // What the command line chose before the first scene loads, for game code to read at start-up.
-// The program fills it in once; everything else only reads it.
+// The program fills it in once, right after it creates the world; everything else only reads it.
 
 #include <filesystem>
 #include <string>
+
+#include "engine/core/RunState.h"
 
 namespace eng {
 
@@ -12,11 +14,8 @@ struct StartupOptions {
   std::string scene;  // --scene: the first scene's name; empty means build index 0
   std::filesystem::path programData;  // the files installed with the program (share/skypatrol); empty: none
 
-  // The options of this run (defaults until the program sets them).
-  static StartupOptions& Current() {
-    static StartupOptions options;
-    return options;
-  }
+  // The options of this run (defaults until the program sets them); kept in the run state.
+  static StartupOptions& Current() { return RunState::Current().Get<StartupOptions>(); }
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // Named contributors to the state snapshot the program writes with --dump-state. Subsystems
 // register a function that describes their state as JSON; the program calls them at exit.
+// The contributors belong to the run (RunState.h): a new world starts with none.
 
 #include <functional>
 #include <map>
@@ -8,13 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/RunState.h"
+
 namespace eng {
 
 class StateReport {
  public:
   using Contributor = std::function<nlohmann::ordered_json()>;
 
-  // Registers (or replaces) the contributor for the top-level key `key`.
+  // Registers (or replaces) the contributor for the top-level key `key` in the current run.
   static void Add(const std::string& key, Contributor contributor) { Contributors()[key] = std::move(contributor); }
   static void Remove(const std::string& key) { Contributors().erase(key); }
   // Every contributor's state under its key, keys in alphabetical order.
@@ -25,10 +28,10 @@ class StateReport {
   }
 
  private:
-  static std::map<std::string, Contributor>& Contributors() {
-    static std::map<std::string, Contributor> contributors;
-    return contributors;
-  }
+  struct Registry {
+    std::map<std::string, Contributor> contributors;
+  };
+  static std::map<std::string, Contributor>& Contributors() { return RunState::Current().Get<Registry>().contributors; }
 };
 
 }  // namespace eng

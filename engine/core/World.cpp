@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Contract.h"
 #include "engine/services/Log.h"
 
 // The world itself, the frame, and the lifecycle of components. Objects and destruction are in
@@ -10,14 +11,17 @@
 namespace eng {
 
 namespace {
-World* gCurrent = nullptr;
+// The worlds alive, oldest first; the newest is the current one, whatever order they die in.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
 }  // namespace
 
 World::World()
     : activeScene_(std::make_unique<Scene>(*this, "Untitled", -1)),
-      persistentScene_(std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1)),
-      previousCurrent_(gCurrent) {
-  gCurrent = this;
+      persistentScene_(std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1)) {
+  LiveWorlds().push_back(this);
 }
 
 World::~World() {
@@ -40,10 +44,22 @@ World::~World() {
   persistentScene_.reset();
   systems_.clear();
   addedSystems_.clear();
-  if (gCurrent == this) gCurrent = previousCurrent_;
+  // Run-wide objects last: scene components and systems may still use them while they go.
+  runState_->Clear();
+  std::erase(LiveWorlds(), this);
 }
 
-World* World::Current() { return gCurrent; }
+World* World::Current() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
+
+Scene& World::activeScene() {
+  if (activeScene_) [[likely]]
+    return *activeScene_;
+  contract::Holds(false, "World::activeScene() with no active scene: called while the world is being destroyed "
+                         "(from a destructor or a system's teardown?)");
+  if (persistentScene_) return *persistentScene_;
+  if (!standIn_) standIn_ = std::make_unique<Scene>(*this, "None", -1);
+  return *standIn_;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The frame

@@ -54,6 +54,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneBuild.h"
 #include "engine/core/SceneRegistry.h"
@@ -73,6 +74,9 @@ class World {
   // The world that was created last and is still alive (the game has one; tests make their own).
   static World* Current();
 
+  // What lives for the whole run: session, progress, channel, random source, ... (RunState.h).
+  RunState& runState() { return *runState_; }
+
   // Runs one frame that took `realDeltaSeconds` of real time.
   void Step(double realDeltaSeconds);
 
@@ -83,7 +87,9 @@ class World {
 
   // ---- scenes ----
   SceneRegistry& sceneRegistry() { return sceneRegistry_; }
-  Scene& activeScene() { return *activeScene_; }
+  // The scene being played. There is always one while the world runs (a call during the
+  // world's own teardown is a mistake and gets the persistent scene, or an empty stand-in).
+  Scene& activeScene();
   Scene& persistentScene() { return *persistentScene_; }
   // Requests a scene change at the end of this frame. False (and an error line) if unknown.
   bool LoadScene(std::string_view name);
@@ -256,6 +262,9 @@ class World {
   }
   void MergeAddedSystems();
 
+  // Declared first, so that it outlives everything else of the world (the destructor empties it
+  // after the scenes and systems are gone).
+  std::unique_ptr<RunState> runState_ = std::make_unique<RunState>();
   Time time_;
   double scaledClock_ = 0;  // double clocks: hours of play keep step-exact timing
   double fixedClock_ = 0;
@@ -286,7 +295,7 @@ class World {
   int systemWalks_ = 0;
   std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
 
-  World* previousCurrent_ = nullptr;
+  std::unique_ptr<Scene> standIn_;  // what activeScene() hands out when there is none
 };
 
 }  // namespace eng

@@ -51,9 +51,4 @@ glm::quat Random::Rotation() {
   return glm::normalize(glm::quat(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
 }
 
-Random& Random::Game() {
-  static Random game(kDefaultSeed);
-  return game;
-}
-
 }  // namespace eng

@@ -30,7 +30,9 @@ class Random {
   // A uniformly distributed rotation.
   glm::quat Rotation();
 
-  // The game's shared source; seeded from --seed, kDefaultSeed otherwise.
+  // The game's shared source, one per run: it lives in the current world's run state (defined in
+  // engine/core/RunState.cpp), so a new world starts from kDefaultSeed; the program seeds it from
+  // --seed.
   static Random& Game();
 
  private:

@@ -2,9 +2,12 @@
 
 namespace game::detail {
 
-int NextSingletonInstanceId() {
-  static int next = 0;
-  return ++next;
-}
+namespace {
+struct SingletonIds {
+  int last = 0;
+};
+}  // namespace
+
+int NextSingletonInstanceId() { return ++eng::RunState::Current().Get<SingletonIds>().last; }
 
 }  // namespace game::detail

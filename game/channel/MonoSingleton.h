@@ -1,6 +1,7 @@
 #pragma once
-// Base of a scene component that exists once per process: the first copy to wake registers itself
-// and survives scene changes; any later copy destroys its own object at creation.
+// Base of a scene component that exists once per run: the first copy to wake registers itself
+// and survives scene changes; any later copy destroys its own object at creation. The
+// registration is kept in the world's run state, so each world has its own.
 // T is the derived component type and provides `static constexpr std::string_view kTypeName`.
 
 #include <string>
@@ -9,13 +10,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
 
 namespace game {
 
 namespace detail {
-// Instance ids for the wake line: a counter, so headless runs log the same numbers every time.
+// Instance ids for the wake line: a counter of the run, so headless runs log the same numbers
+// every time.
 int NextSingletonInstanceId();
 }  // namespace detail
 
@@ -27,22 +30,24 @@ class MonoSingleton : public eng::Component {
 
   // The registered instance; when there is none, the first T in the loaded scenes (or null).
   static T* Instance() {
-    if (!_instance) {
-      if (eng::World* world = eng::World::Current()) _instance = world->FindObjectOfType<T>();
-    }
-    return _instance.get();
+    eng::World* world = eng::World::Current();
+    if (!world) return nullptr;
+    eng::Ref<T>& instance = world->runState().Get<Registration>().instance;
+    if (!instance) instance = world->FindObjectOfType<T>();
+    return instance.get();
   }
 
   // The creation handler.
   void Awake() override {
     eng::Log::Warning(std::string(T::kTypeName) + "[" + std::to_string(instanceId_) + "] Awake");
     if (global) {
-      if (_instance && _instance.get() != static_cast<T*>(this)) {
+      eng::Ref<T>& instance = world().runState().template Get<Registration>().instance;
+      if (instance && instance.get() != static_cast<T*>(this)) {
         world().Destroy(gameObject());
         return;
       }
       world().DontDestroyOnLoad(gameObject());
-      _instance = static_cast<T*>(this);
+      instance = static_cast<T*>(this);
     }
     OnStart();
   }
@@ -56,8 +61,10 @@ class MonoSingleton : public eng::Component {
   MonoSingleton() : instanceId_(detail::NextSingletonInstanceId()) {}
 
  private:
-  // A weak reference: it reads as empty once the instance is destroyed (with its world, in tests).
-  static inline eng::Ref<T> _instance;
+  // The run's registered instance, held weakly: it reads as empty once the instance is destroyed.
+  struct Registration {
+    eng::Ref<T> instance;
+  };
   int instanceId_;
 };
 

@@ -1,5 +1,6 @@
 #include "game/flow/GameManager.h"
 
+#include "engine/core/RunState.h"
 #include "engine/core/StartupOptions.h"
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
@@ -9,8 +10,6 @@
 #include "game/shared/Tags.h"
 
 namespace game {
-
-std::unique_ptr<GameManager> GameManager::instance_;
 
 namespace {
 
@@ -36,17 +35,18 @@ void RegisterStateReports() {
 }  // namespace
 
 GameManager& GameManager::Instance() {
-  if (!instance_) {
-    instance_ = std::make_unique<GameManager>();
+  std::unique_ptr<GameManager>& instance = eng::RunState::Current().Get<Slot>().instance;
+  if (!instance) {
+    instance = std::make_unique<GameManager>();
     // A level chosen on the command line stands for the level-selection screen's choice.
     const int chosen = eng::StartupOptions::Current().level;
-    if (chosen >= 1) instance_->CurrentLevel = chosen;
+    if (chosen >= 1) instance->CurrentLevel = chosen;
     RegisterStateReports();
   }
-  return *instance_;
+  return *instance;
 }
 
-void GameManager::ResetInstance() { instance_.reset(); }
+void GameManager::ResetInstance() { eng::RunState::Current().Get<Slot>().instance.reset(); }
 
 Nimbo_GameController* GameManager::FindLevelController(const char* operation) {
   eng::World* world = eng::World::Current();

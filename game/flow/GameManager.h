@@ -2,7 +2,8 @@
 // The session state that outlives scenes: the chosen level and hero, the objectives left, whether
 // the level is lost or over. It is the one way hit points, water and the tutorial report that a task
 // is done or the level is lost; both are forwarded to the gameplay scene's level controller.
-// A plain object, created on first use and kept for the whole run.
+// A plain object, created on first use and kept for the whole run: it lives in the world's run
+// state (engine/core/RunState.h), so each world has its own and a new one starts afresh.
 
 #include <memory>
 #include <string>
@@ -24,10 +25,10 @@ class GameManager {
   bool SessionAd = false;    // the offer wall's rewarded video completed in this process
   bool GameComplete = false; // the level is over or paused (launchers draw no crosshair)
 
-  // The one GameManager, created with the initial values on first use (CurrentLevel from
-  // --level when the command line gave one).
+  // The one GameManager of the run, created with the initial values on first use (CurrentLevel
+  // from --level when the command line gave one).
   static GameManager& Instance();
-  // Forgets the instance, so the next Instance() starts afresh (tests; a new run in-process).
+  // Forgets the run's instance, so the next Instance() starts afresh (a restart within one world).
   static void ResetInstance();
 
   // One objective of the running level is done.
@@ -44,7 +45,10 @@ class GameManager {
   // The level controller of the gameplay scene, or null (with an error line naming `operation`).
   static Nimbo_GameController* FindLevelController(const char* operation);
 
-  static std::unique_ptr<GameManager> instance_;
+  // The run's instance (absent until first use).
+  struct Slot {
+    std::unique_ptr<GameManager> instance;
+  };
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/RunState.h"
 #include "engine/services/Json.h"
 
 namespace game {
@@ -31,9 +32,9 @@ class SaveData {
     if (Level < std::numeric_limits<int>::max()) ++Level;
   }
 
-  // The process-wide current record. Created by the start-up step; empty before it and for a
-  // moment during a reset.
-  static std::unique_ptr<SaveData> Instance;
+  // The run's current record, read and set like an owning pointer. Created by the start-up step;
+  // empty before it and for a moment during a reset. It lives in the world's run state.
+  static inline eng::RunField<SaveData> Instance;
 };
 
 ENG_JSON_ORDERED_RECORD(SaveData, RemoveAds, Level, Coins, hashOfSaveData)

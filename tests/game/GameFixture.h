@@ -1,6 +1,7 @@
 #pragma once
-// A clean process state for game tests: a temporary data directory, a fresh session and progress
-// record, a recording channel bridge and a log capture.
+// What every game test starts from: a temporary data directory, a log capture and a new world,
+// whose run state is fresh (no session or progress record yet, an empty reply queue) and whose
+// channel bridge is a recorder the test can read.
 
 #include <gtest/gtest.h>
 
@@ -24,20 +25,9 @@ namespace game::test {
 class GameFixture : public ::testing::Test {
  protected:
   GameFixture() {
-    eng::DataDirectory::SetOverride(data_.path());
-    GameManager::ResetInstance();
-    SaveData::Instance.reset();
     auto bridge = std::make_unique<eng::RecordingBridge>();
     bridge_ = bridge.get();
     eng::ActivityBridge::Install(std::move(bridge));
-    eng::ActivityReplies::Clear();
-  }
-  ~GameFixture() override {
-    eng::ActivityBridge::Install(nullptr);
-    eng::ActivityReplies::Clear();
-    GameManager::ResetInstance();
-    SaveData::Instance.reset();
-    eng::DataDirectory::ClearOverride();
   }
 
   std::string SaveFile() const { return Nimbo_SaveLoad::GetSavePath(); }
@@ -50,9 +40,17 @@ class GameFixture : public ::testing::Test {
     return out;
   }
 
+  // The data directory points into data_ until the world (declared after it) is gone.
+  struct DataDirectoryOverride {
+    explicit DataDirectoryOverride(const std::filesystem::path& path) { eng::DataDirectory::SetOverride(path); }
+    ~DataDirectoryOverride() { eng::DataDirectory::ClearOverride(); }
+  };
+
   eng::test::TempDirectory data_;
-  eng::RecordingBridge* bridge_ = nullptr;
+  DataDirectoryOverride dataOverride_{data_.path()};
   eng::LogCapture log_;
+  eng::World world_;
+  eng::RecordingBridge* bridge_ = nullptr;
 };
 
 inline void StepSeconds(eng::World& world, double seconds, double dt = 1.0 / 60.0) {

@@ -98,7 +98,5 @@ TEST(Random, RotationsTurnForwardEvenlyOverTheSphere) {
   EXPECT_LT(glm::length(mean), 0.06f);
 }
 
-TEST(Random, GameSourceIsOneSharedInstance) { EXPECT_EQ(&Random::Game(), &Random::Game()); }
-
 }  // namespace
 }  // namespace eng

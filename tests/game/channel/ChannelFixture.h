@@ -25,7 +25,6 @@ class ChannelFixture : public GameFixture {
     world_.Step(1.0 / 60.0);
   }
 
-  eng::World world_;
   ClientIdeMessage* receiver_ = nullptr;
 };
 

@@ -45,11 +45,11 @@ TEST_F(Receiver, RepliesInTheFrameAfterASecondCopyWokeReachTheFirstReceiver) {
 
 TEST(ReceiverStart, TheFirstReceiverSendsOnReadyAndLogsItsWake) {
   eng::LogCapture log;
-  auto bridge = std::make_unique<eng::RecordingBridge>();
-  eng::RecordingBridge* recorder = bridge.get();
-  eng::ActivityBridge::Install(std::move(bridge));
   {
     eng::World world;
+    auto bridge = std::make_unique<eng::RecordingBridge>();
+    eng::RecordingBridge* recorder = bridge.get();
+    eng::ActivityBridge::Install(std::move(bridge));
     world.sceneRegistry().Add("StartUp", [](eng::Scene& scene) {
       scene.CreateObject("ClientIdeMessage").AddComponent<ClientIdeMessage>();
     });
@@ -64,7 +64,6 @@ TEST(ReceiverStart, TheFirstReceiverSendsOnReadyAndLogsItsWake) {
     EXPECT_TRUE(lines[0].text.ends_with("] Awake")) << lines[0].text;
     EXPECT_EQ(world.persistentScene().objectCount(), 1u);
   }
-  eng::ActivityBridge::Install(nullptr);
 }
 
 TEST_F(Receiver, TwoChannelRequestsAreAnsweredInOrder) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/StateReport.h"
+#include "game/channel/ClientIdeMessage.h"
 #include "game/flow/LevelFixture.h"
 #include "game/flow/NimboDemo.h"
+#include "game/flow/StartupStep.h"
 #include "CaseName.h"
 
 using namespace game;
@@ -103,6 +106,38 @@ TEST_F(GameManagerTest, NimboDemoForwardsOperationsAndScriptMessages) {
   EXPECT_TRUE(session().GameStatus.empty()) << "a reason that is no number is refused";
   holder.SendMessage("GameLoose", std::string("1"));
   EXPECT_EQ(session().GameStatus, "Loose");
+}
+
+// Two worlds in one process, as two test fixtures or two runs: nothing of the run carries over.
+TEST_F(GameManagerTest, EachWorldHasItsOwnSessionProgressAndChannelReceiver) {
+  auto addReceiver = [](eng::World& world) {
+    world.sceneRegistry().Add("StartUp", [](eng::Scene& scene) {
+      scene.CreateObject("ClientIdeMessage").AddComponent<ClientIdeMessage>();
+    });
+    world.LoadSceneImmediately(0);
+  };
+  addReceiver(world_);
+  StartupStep::Run();
+  session().CurrentLevel = 4;
+  SaveData::Instance->Level = 3;
+  ClientIdeMessage* firstReceiver = ClientIdeMessage::Instance();
+  ASSERT_NE(firstReceiver, nullptr);
+  log_.clear();
+  {
+    eng::World second;
+    EXPECT_EQ(ClientIdeMessage::Instance(), nullptr);
+    EXPECT_FALSE(SaveData::Instance);
+    EXPECT_TRUE(eng::StateReport::Collect().empty());
+    EXPECT_FALSE(GameManager::Instance().Initialized);
+    EXPECT_EQ(GameManager::Instance().CurrentLevel, 1);
+    addReceiver(second);
+    EXPECT_EQ(log_.count("ClientIdeMessage[1] Awake"), 1) << "the wake line counts per run";
+    EXPECT_NE(ClientIdeMessage::Instance(), firstReceiver);
+    EXPECT_EQ(second.persistentScene().objectCount(), 1u) << "the first world's receiver does not stop this one";
+  }
+  EXPECT_EQ(ClientIdeMessage::Instance(), firstReceiver);
+  EXPECT_EQ(session().CurrentLevel, 4);
+  EXPECT_EQ(SaveData::Instance->Level, 3);
 }
 
 }  // namespace

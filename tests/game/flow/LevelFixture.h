@@ -117,7 +117,6 @@ class LevelFixture : public GameFixture {
     return out;
   }
 
-  eng::World world_;
   Nimbo_GameController* controller_ = nullptr;
 };
 

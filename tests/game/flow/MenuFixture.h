@@ -88,7 +88,6 @@ class MenuFixture : public GameFixture {
   int playableLevels = 6;
   std::vector<HeroSpec> heroes{{60, 40, 70, 1}, {80, 50, 60, 2}, {90, 70, 90, 3}};
 
-  eng::World world_;
 
  private:
   void BuildLevelSelection(eng::Scene& scene) {

@@ -54,7 +54,6 @@ class BareLevelController : public test::GameFixture {
     return level;
   }
 
-  eng::World world_;
   Nimbo_GameController* controller_ = nullptr;
 };
 

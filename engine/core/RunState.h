@@ -1,0 +1,97 @@
+#pragma once
+// Everything that lives for one run of the game rather than for one scene: the start-up options,
+// the state-snapshot contributors, the bridge to the publisher's shell and its reply queue, the
+// game's random source, and the game's own run-wide objects (the session, the progress record, the
+// registered scene singletons). The world owns it: it is created with the world, so a new world
+// starts clean, and torn down with it after the world's scenes and systems, in the reverse order
+// of creation. Two worlds in one process never share any of it.
+//
+// Each kind of object is kept once, created on first use with its default constructor. The
+// familiar class-level accessors (GameManager::Instance(), SaveData::Instance,
+// ActivityBridge::Current(), Random::Game(), ...) all read the current world's run state.
+
+#include <memory>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+class RunState {
+ public:
+  RunState() = default;
+  RunState(const RunState&) = delete;
+  RunState& operator=(const RunState&) = delete;
+  ~RunState() { Clear(); }
+
+  // The run state of the current world (World::Current()). Using run-wide state with no world
+  // alive is a broken contract; release builds then fall back to one process-wide run state.
+  static RunState& Current();
+
+  // The one T of this run, created on first use.
+  template <class T>
+  T& Get() {
+    const std::lock_guard lock(mutex_);
+    auto it = index_.find(std::type_index(typeid(T)));
+    if (it != index_.end()) return *static_cast<T*>(it->second);
+    auto entry = std::make_unique<Entry<T>>();
+    T& created = entry->value;
+    index_.emplace(std::type_index(typeid(T)), &created);
+    entries_.emplace_back(std::type_index(typeid(T)), std::move(entry));
+    return created;
+  }
+  // The T of this run if it was made, else null.
+  template <class T>
+  T* Find() const {
+    const std::lock_guard lock(mutex_);
+    auto it = index_.find(std::type_index(typeid(T)));
+    return it == index_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // Destroys every object, newest first (a destructor may still reach older ones, or even make a
+  // new one, which goes next).
+  void Clear();
+
+ private:
+  struct EntryBase {
+    virtual ~EntryBase() = default;
+  };
+  template <class T>
+  struct Entry : EntryBase {
+    T value{};
+  };
+
+  // Guards the lookup: a native shell may post replies from its own thread.
+  mutable std::recursive_mutex mutex_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EntryBase>>> entries_;  // in creation order
+  std::unordered_map<std::type_index, void*> index_;
+};
+
+// A class-level field that holds an optional object of the current run, read like the owning
+// pointer it stands for: `SaveData::Instance->Level`, `if (SaveData::Instance)`,
+// `SaveData::Instance = std::make_unique<SaveData>()`, `SaveData::Instance.reset()`.
+template <class T>
+class RunField {
+ public:
+  T* get() const { return Slot().get(); }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  RunField& operator=(std::unique_ptr<T> value) {
+    Slot() = std::move(value);
+    return *this;
+  }
+  void reset(T* value = nullptr) { Slot().reset(value); }
+  friend bool operator==(const RunField& field, std::nullptr_t) { return field.get() == nullptr; }
+
+ private:
+  // Its own holder type, so that two fields of the same T do not share one object.
+  struct Holder {
+    std::unique_ptr<T> value;
+  };
+  static std::unique_ptr<T>& Slot() { return RunState::Current().Get<Holder>().value; }
+};
+
+}  // namespace eng
