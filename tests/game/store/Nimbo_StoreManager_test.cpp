@@ -54,7 +54,6 @@ class CoinStore : public GameFixture {
     return SaveData::Instance->Coins;
   }
 
-  eng::World world_;
   Nimbo_StoreManager* store_ = nullptr;
 };
 
