@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/services/DataDirectory.h"
+#include "engine/services/Files.h"
 #include "engine/services/Json.h"
 #include "engine/services/LocalClock.h"
 #include "engine/services/Log.h"
@@ -89,6 +90,8 @@ bool Program::PrepareScript(AutomationScript& script) {
 
 void Program::ApplyServices() {
   if (!options_.dataDir.empty()) eng::DataDirectory::SetOverride(options_.dataDir);
+  // A run killed mid-save leaves its temporary file behind; nothing else would ever remove it.
+  eng::files::RemoveStaleTemporaries(eng::DataDirectory::Path());
   eng::StartupOptions::Current().level = options_.level;
   eng::StartupOptions::Current().scene = options_.scene;
   LocateFiles();

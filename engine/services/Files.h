@@ -18,5 +18,9 @@ bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes);
 // True when the file is gone afterwards (deleting a missing file succeeds).
 bool Delete(const std::filesystem::path& file);
 bool Exists(const std::filesystem::path& file);
+// Removes the temporary files that WriteAtomic left in `directory` when its process was killed
+// mid-write ("NAME.tmp-PID-N" whose process no longer runs), with one information line naming
+// how many. Returns the number removed.
+int RemoveStaleTemporaries(const std::filesystem::path& directory);
 
 }  // namespace eng::files
