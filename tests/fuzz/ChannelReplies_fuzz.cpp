@@ -18,8 +18,8 @@ constexpr const char* kReplies[] = {"callChannel", "callNaviteData", "callIconNa
 
 eng::World& ReceiverWorld() {
   static eng::World* world = [] {
-    eng::ActivityBridge::Install(std::make_unique<eng::NullBridge>());
     auto* made = new eng::World();  // lives for the process, as the game's receiver does
+    eng::ActivityBridge::Install(std::make_unique<eng::NullBridge>());
     made->sceneRegistry().Add("StartUp", [](eng::Scene& scene) {
       scene.CreateObject("ClientIdeMessage").AddComponent<game::ClientIdeMessage>();
     });
