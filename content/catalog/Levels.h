@@ -12,9 +12,13 @@
 
 namespace content::catalog {
 
+// What must be destroyed to complete an objective (it stands beside the beacon).
+enum class EnemyKind { Robot, Car };
+
 struct ObjectiveRow {
   eng::Vec3 finishPoint;    // where its beacon stands, in the level's space
   const char* instruction;  // shown in the HUD while it is the current objective
+  EnemyKind enemy = EnemyKind::Robot;
 };
 
 struct LevelRow {

@@ -1,13 +1,17 @@
 #include "content/templates/Templates.h"
 
 #include "content/templates/audio/SoundClips.h"
+#include "content/templates/enemies/EnemyTemplates.h"
 #include "content/templates/heroes/HeroTemplates.h"
 #include "content/templates/signin/SignInItemTemplates.h"
+#include "content/templates/weapons/WeaponTemplates.h"
 
 namespace content::templates {
 
 void RegisterTemplates(eng::World& world) {
   RegisterSoundClips(world);
+  RegisterWeaponTemplates(world);
+  RegisterEnemyTemplates(world);
   RegisterHeroTemplates(world);
   RegisterSignInItemTemplates(world);
 }

@@ -37,7 +37,7 @@ void Explosion::OnEnable() {
 
 namespace weapons {
 
-void Explosion::Start() {
+void Explosion::OnEnable() {
   const eng::Vec3 centre = transform().position();
   const std::vector<eng::Collider*> found = eng::Physics::OverlapSphere(centre, static_cast<float>(Radius));
   if (!Sounds.empty()) {

@@ -6,6 +6,8 @@
 // distance, and rigid bodies get a sideways push.
 //
 // game::weapons::Explosion only pushes rigid bodies away and plays a sound; it deals no damage.
+// It acts when enabled (which a fresh copy is before its first frame), so that a pooled effect
+// bangs again each time it is reused.
 
 #include <vector>
 
@@ -49,7 +51,7 @@ class Explosion : public eng::Component {
   int Radius = 0;
   std::vector<eng::AudioClipRef> Sounds;
 
-  void Start() override;
+  void OnEnable() override;
 };
 
 }  // namespace weapons

@@ -84,11 +84,9 @@ ProjectilePool::Instance* ProjectilePool::Find(const eng::GameObject& object, Fa
 bool ProjectilePool::Return(eng::GameObject& object, float delay) {
   Instance* instance = Find(object);
   if (!instance) return false;
-  if (delay > 0) {
-    delayed_.push_back({world_.time().time + static_cast<double>(delay), instance->object, instance->flight});
-  } else {
-    Release(*instance);
-  }
+  // Even without a delay the instance stays active until the end of the frame, as a destroyed
+  // object would: the other side of the contact that spent it is still being told about it.
+  delayed_.push_back({world_.time().time + static_cast<double>(delay), instance->object, instance->flight});
   return true;
 }
 

@@ -6,7 +6,8 @@
 // places it, reactivates it and restores its tag; up to `capacity` instances are built on demand
 // (or in advance with Prewarm), beyond that Spawn builds plain copies. Despawn deactivates a pooled
 // instance at once or after a delay. A delayed return that comes due after the instance has been
-// taken again is dropped: each take starts a new flight.
+// taken again is dropped: each take starts a new flight. Returned instances stay active until the
+// end of the frame, as destroyed objects do.
 //
 // Components on a reused instance are not started again. The weapon set's parts re-arm themselves
 // before their first update of each flight (BaseWeapon::Rearm); other components keep their state.

@@ -1,5 +1,6 @@
 #include "content/scenes/gameplay/GamePlayHud.h"
 
+#include "content/scenes/gameplay/WeaponsHud.h"
 #include "content/ui/UiKit.h"
 
 namespace content::scenes {
@@ -54,7 +55,7 @@ void HelpExitAndLoading(eng::GameObject& canvas, game::Game_Dialogues& d) {
   const Dialog help = MakeDialog(canvas, "HelpScreen");
   DialogTitle(help, "操作说明");
   Label(help.box, "Body", {{0.5f, 0.5f}, {0, -20}, {500, 200}},
-        "按照提示飞到黄色信标处完成目标。\n限时关卡请在倒计时结束前完成。", 24, palette::kHudText);
+        "摧毁黄色信标旁的敌人完成目标。\nWASD 移动，Q/E 转向，左键开火，滚轮切换武器。\n限时关卡请在倒计时结束前完成。", 24, palette::kHudText);
   d.HelpScreen = help.layer;
   const Dialog exit = MakeDialog(canvas, "GameExit");
   DialogTitle(exit, "退出游戏？");
@@ -72,9 +73,10 @@ game::Game_Dialogues BuildHud(eng::Scene& scene, Controller& controller, game::N
   TopBar(canvas, d);
   eng::Button& pauseButton = CaptionButton(canvas, "PauseButton", {{1, 1}, {-16, -16}, {150, 60}}, "暂停", nullptr, "",
                                            HudButtonLook());
-  // Until the heroes can fight, the player completes objectives with this button.
+  // A shortcut past an objective, for trying levels out (scripts send TaskComplete instead).
   CaptionButton(canvas, "TaskButton", {{1, 0}, {-16, 24}, {200, 60}}, "完成目标",
                 Call(demo, &game::NimboDemo::TaskComplete), "NimboDemo.TaskComplete", HudButtonLook());
+  BuildWeaponsHud(canvas, controller);
 
   // Built after the whole HUD, so that it lies over it and takes every press while the game is
   // paused; the pause button is bound once the menu it shows exists.

@@ -1,11 +1,11 @@
 #pragma once
-// The gameplay scene's canvas: the timer and instruction line, the pause and objective buttons,
-// and the pause, complete, final-complete, failed, help, exit and loading panels with their
-// buttons bound to the level controller.
+// The gameplay scene's canvas: the timer and instruction line, the pause and objective buttons, the
+// weapons panel, and the pause, complete, final-complete, failed, help, exit and loading panels
+// with their buttons bound to the level controller.
 
 #include "engine/core/Scene.h"
-#include "game/flow/GameDialogues.h"
 #include "game/flow/NimboDemo.h"
+#include "game/flow/GameDialogues.h"
 #include "game/flow/Nimbo_GameController.h"
 
 namespace content::scenes {

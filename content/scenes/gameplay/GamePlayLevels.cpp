@@ -5,6 +5,8 @@
 
 #include "content/catalog/Heroes.h"
 #include "content/catalog/Levels.h"
+#include "content/catalog/Weapons.h"
+#include "engine/core/World.h"
 #include "content/templates/Materials.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -15,7 +17,6 @@ namespace {
 struct LevelMaterials {
   std::shared_ptr<eng::Material> beacon = templates::Coloured("Beacon", eng::Color(1.0f, 0.85f, 0.1f, 1.0f));
   std::shared_ptr<eng::Material> pad = templates::Coloured("BeaconPad", eng::Color(0.95f, 0.55f, 0.05f, 1.0f));
-  std::shared_ptr<eng::Material> enemy = templates::Coloured("EnemyHull", eng::Color(0.75f, 0.12f, 0.1f, 1.0f));
 };
 
 // A glowing beacon that marks where the objective is.
@@ -30,14 +31,14 @@ eng::GameObject& FinishPoint(ObjectBuilder& level, int number, const eng::Vec3& 
   return point.Active(false);
 }
 
-// Enemy-coloured blocks near an objective, so each level's area looks different.
-void Targets(ObjectBuilder& level, const eng::Vec3& near, int count, const LevelMaterials& look) {
-  for (int i = 0; i < count; ++i) {
-    level.Child("Target", [&](ObjectBuilder& target) {
-      target.Tag("Enemy").At(near + eng::Vec3(4.0f + 3.0f * i, 1, 3.0f - 2.0f * i));
-      target.Add<eng::MeshRenderer>(eng::Mesh::Box({2, 2, 3})).SetSharedMaterial(look.enemy);
-    });
-  }
+// The enemy whose destruction completes an objective, beside its beacon: a car where the
+// objective is a vehicle to intercept, a robot everywhere else.
+void Enemy(ObjectBuilder& level, int number, const catalog::ObjectiveRow& objective) {
+  const catalog::EnemyRow& row = objective.enemy == catalog::EnemyKind::Car ? catalog::EnemyCar() : catalog::EnemyRobot();
+  eng::GameObject* enemy = level.object().world().InstantiateUnder(row.templateName, level.object().transform());
+  if (!enemy) return;
+  enemy->name = std::string(row.templateName) + std::to_string(number);
+  enemy->transform().SetLocalPosition(objective.finishPoint + catalog::kEnemyOffsetFromBeacon);
 }
 
 game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row, const LevelMaterials& look) {
@@ -49,7 +50,7 @@ game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row,
   int number = 1;
   for (const catalog::ObjectiveRow& objective : row.objectives) {
     record.Objectives.push_back({FinishPoint(level, number, objective.finishPoint, look), objective.instruction});
-    Targets(level, objective.finishPoint, 1 + number % 3, look);
+    Enemy(level, number, objective);
     ++number;
   }
   record.isTimeBased = row.timed;

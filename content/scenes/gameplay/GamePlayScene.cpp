@@ -4,6 +4,7 @@
 
 #include "content/builder/ObjectBuilder.h"
 #include "content/catalog/Levels.h"
+#include "content/catalog/Weapons.h"
 #include "content/scenes/gameplay/GamePlayHud.h"
 #include "content/scenes/gameplay/GamePlayLevels.h"
 #include "content/templates/Materials.h"
@@ -16,6 +17,8 @@
 #include "engine/render/RenderWorld.h"
 #include "game/flow/NimboDemo.h"
 #include "game/flow/Nimbo_GameController.h"
+#include "game/hero/HelicopterInputModel.h"
+#include "game/hero/InputController.h"
 
 namespace content::scenes {
 namespace {
@@ -51,9 +54,11 @@ void BuildEnvironment(eng::Scene& scene) {
       .Add<eng::MeshRenderer>(eng::Mesh::Plane(1200, 1200))
       .SetSharedMaterial(Coloured("Grass", eng::Color(0.3f, 0.52f, 0.25f, 1)));
   Build(scene, "River")
-      .At({0, 0.02f, 75})
+      .At({catalog::kRiverCentre.x, 0.02f, catalog::kRiverCentre.z})
       .Add<eng::MeshRenderer>(eng::Mesh::Plane(1200, 18))
       .SetSharedMaterial(Coloured("Water", eng::Color(0.15f, 0.4f, 0.7f, 1)));
+
+  if (eng::GameObject* water = scene.world().Instantiate("WaterVolume", catalog::kRiverCentre)) water->name = "RiverWater";
 
   const auto concrete = Coloured("Concrete", eng::Color(0.62f, 0.62f, 0.6f, 1));
   const auto glass = Coloured("Glass", eng::Color(0.35f, 0.5f, 0.62f, 1));
@@ -87,6 +92,13 @@ void BuildSound(eng::Scene& scene, game::SFX_Objects& sfx) {
   sfx.LevelFailedSFX = clips.Get("LevelFailed");
 }
 
+// The one input controller the heroes register with, polling the helicopter model.
+void BuildInput(eng::Scene& scene) {
+  ObjectBuilder input = Build(scene, "InputController");
+  game::HelicopterInputModel& model = input.Add<game::HelicopterInputModel>();
+  input.With<game::InputController>([&model](game::InputController& controller) { controller.InputModel = model; });
+}
+
 std::vector<game::GameOver> FailureStates() {
   std::vector<game::GameOver> states;
   for (const catalog::FailureRow& row : catalog::FailureReasons()) {
@@ -110,7 +122,9 @@ eng::SceneBuild BuildGamePlayScene(eng::Scene& scene) {
   std::vector<game::Level_Data> records = BuildLevels(levels);
   co_yield 0.7f;
 
+  // Scripts and tests reach the session operations through it.
   game::NimboDemo& demo = Build(scene, "NimboDemo").Add<game::NimboDemo>();
+  BuildInput(scene);
   game::Nimbo_GameController& controller =
       Build(scene, "GameController").Tag("GameController").Add<game::Nimbo_GameController>();
   controller.PreviousScene = game::Scenes::MainMenu;

@@ -1,0 +1,77 @@
+#pragma once
+// The weapon set, one row per weapon in the order the hero carries them (its WeaponType is the
+// row's index), and what their projectiles do. The only home of the weapons' tuning values.
+
+#include <span>
+
+#include "engine/math/Math.h"
+#include "engine/render/Color.h"
+#include "game/weapons/Weapon.h"
+
+namespace content::catalog {
+
+// How a projectile moves.
+enum class Flight {
+  Straight,  // driven at its speed every physics step (weapons::MoverBullet)
+  Ballistic, // pushed once and falling (weapons::MoverBullet turning along its velocity)
+  Rocket,    // a missile (weapons::MoverMissile), seeking when the row says so
+};
+
+struct WeaponRow {
+  const char* name;                 // of the launcher object and the templates ("Gun" -> "GunRound")
+  game::weapons::WeaponType type;
+  // The launcher.
+  float fireRate;                   // seconds; two shots are more than twice this apart
+  float spread;                     // hundredths of the forward axis
+  int numBullet;                    // projectiles per shot
+  int ammoMax;                      // shots per magazine
+  float reloadTime;                 // seconds
+  bool seeker;                      // locks on to targets ahead
+  float forceShoot;                 // push of a ballistic projectile (newtons for one step)
+  eng::Vec3 mount;                  // launcher position on the hero
+  float pitch;                      // launcher pitch, degrees (positive points down)
+  // The projectile.
+  Flight flight;
+  const char* tag;                  // "PlayerBullet" or "PlayerRocket": how robots and cars count it
+  float speed;                      // straight: units per second; rocket: the mover's speed factor
+  float lifetime;                   // seconds
+  int damage;                       // warhead amount ("ApplyDamage")
+  bool explosive;
+  float explosionRadius;
+  float size;                       // projectile diameter, scene units
+  eng::Color color;
+  int poolSize;                     // projectiles kept for reuse
+  // Presentation.
+  const char* shotSound;            // synthesis recipe of the shot
+  eng::Color iconColor;
+};
+
+std::span<const WeaponRow> Weapons();
+
+// Enemies that count as objectives.
+struct EnemyRow {
+  const char* templateName;
+  float hitPoints;      // robots: the bar's range (10 per bullet, 20 per rocket); cars: 10 per hit
+  eng::Vec3 size;       // body, scene units
+  eng::Color color;
+};
+const EnemyRow& EnemyRobot();
+const EnemyRow& EnemyCar();
+
+// Where an objective's enemy stands, from its finish point: beside the beacon.
+inline constexpr eng::Vec3 kEnemyOffsetFromBeacon{0, 0, 6};
+
+// The river: a water volume that drowns the hero (centre and size, scene units).
+inline constexpr eng::Vec3 kRiverCentre{0, 0, 75};
+inline constexpr eng::Vec3 kRiverSize{1200, 6, 18};
+
+}  // namespace content::catalog
+
+namespace content::catalog {
+
+// The hero's hit points (the HUD health bar's range) and the stand-in pilot's pace.
+inline constexpr float kHeroHitPoints = 200;
+inline constexpr float kStandInSpeed = 12;     // scene units per second
+inline constexpr float kStandInTurnRate = 90;  // degrees per second
+
+}  // namespace content::catalog
