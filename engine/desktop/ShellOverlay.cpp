@@ -16,9 +16,14 @@ constexpr const char* kClose = "关闭";
 
 std::string Countdown(double seconds) { return std::to_string(static_cast<int>(std::ceil(std::max(seconds, 0.0)))) + " 秒"; }
 
+
+bool Inside(ImVec2 p, ImVec2 min, ImVec2 max) { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+
 }  // namespace
 
-bool ShellOverlay::Covers(const PublisherShell* shell) { return shell && shell->video().has_value(); }
+bool ShellOverlay::Covers(const PublisherShell* shell) {
+  return shell && (shell->video().has_value() || shell->openAlert().has_value());
+}
 
 void ShellOverlay::CollectTexts(const PublisherShell* shell) const {
   imgui_.RequireText(kVideoTitle);
@@ -27,10 +32,15 @@ void ShellOverlay::CollectTexts(const PublisherShell* shell) const {
   imgui_.RequireText("× 秒0123456789");
   if (!shell) return;
   for (const PublisherShell::Toast& toast : shell->toasts()) imgui_.RequireText(toast.text);
+  if (const auto& alert = shell->openAlert()) {
+    imgui_.RequireText(alert->title);
+    imgui_.RequireText(alert->message);
+    imgui_.RequireText(alert->button);
+  }
 }
 
 void ShellOverlay::Draw(const PublisherShell* shell, ImDrawList& draw, ImVec2 size) {
-  closeMin_ = closeMax_ = ImVec2(0, 0);
+  closeMin_ = closeMax_ = alertMin_ = alertMax_ = ImVec2(0, 0);
   if (!shell) return;
   const float unit = std::max(size.y / 720.0f, 0.5f);  // the overlay scales with the window height
 
@@ -70,12 +80,37 @@ void ShellOverlay::Draw(const PublisherShell* shell, ImDrawList& draw, ImVec2 si
     DrawTextBlock(draw, min, max, it->text, style);
     bottom = min.y - 10 * unit;
   }
+  if (!shell->video() && shell->openAlert()) DrawAlert(*shell, draw, size, unit);
+}
+
+void ShellOverlay::DrawAlert(const PublisherShell& shell, ImDrawList& draw, ImVec2 size, float unit) {
+  const AlertDialog& alert = *shell.openAlert();
+  draw.AddRectFilled(ImVec2(0, 0), size, IM_COL32(0, 0, 0, 110));
+  // A plain system-style box: white, rounded, title, message, and the button along the bottom.
+  const ImVec2 half(260 * unit, 110 * unit);
+  const ImVec2 centre(size.x / 2, size.y / 2);
+  const ImVec2 min(centre.x - half.x, centre.y - half.y), max(centre.x + half.x, centre.y + half.y);
+  draw.AddRectFilled(min, max, IM_COL32(250, 250, 252, 255), 14 * unit);
+  TextStyle title{imgui_.FontFor(30 * unit), 30 * unit, TextAnchor::MiddleCenter, 1, true, false, IM_COL32(20, 20, 28, 255)};
+  DrawTextBlock(draw, ImVec2(min.x, min.y + 14 * unit), ImVec2(max.x, min.y + 64 * unit), alert.title, title);
+  TextStyle message{imgui_.FontFor(24 * unit), 24 * unit, TextAnchor::MiddleCenter, 1, false, true, IM_COL32(60, 60, 70, 255)};
+  DrawTextBlock(draw, ImVec2(min.x + 20 * unit, min.y + 64 * unit), ImVec2(max.x - 20 * unit, max.y - 70 * unit),
+                alert.message, message);
+  draw.AddLine(ImVec2(min.x, max.y - 62 * unit), ImVec2(max.x, max.y - 62 * unit), IM_COL32(210, 210, 218, 255), 1.5f * unit);
+  alertMin_ = ImVec2(min.x, max.y - 62 * unit);
+  alertMax_ = max;
+  TextStyle button{imgui_.FontFor(26 * unit), 26 * unit, TextAnchor::MiddleCenter, 1, true, false, IM_COL32(20, 110, 230, 255)};
+  DrawTextBlock(draw, alertMin_, alertMax_, alert.button, button);
 }
 
 bool ShellOverlay::Release(PublisherShell* shell, ImVec2 p) {
   if (!Covers(shell)) return false;
-  if (p.x >= closeMin_.x && p.x < closeMax_.x && p.y >= closeMin_.y && p.y < closeMax_.y) shell->CloseVideo();
-  return true;  // the panel swallows every click while it shows
+  if (shell->video()) {
+    if (Inside(p, closeMin_, closeMax_)) shell->CloseVideo();
+  } else if (Inside(p, alertMin_, alertMax_)) {
+    shell->PressAlertButton();
+  }
+  return true;  // the panel or dialog swallows every click while it shows
 }
 
 }  // namespace eng::desktop

@@ -286,6 +286,39 @@ TEST_F(DesktopRuntimeTest, RewardedVideoPanelCoversTheGameAndClosesWithItsButton
   ActivityBridge::Install(std::make_unique<RecordingBridge>());
 }
 
+// The platform's alert dialog shows over the game as a white box; clicks beside its button reach
+// nothing, its button closes it.
+TEST_F(DesktopRuntimeTest, AlertDialogCoversTheGameUntilItsButtonIsPressed) {
+  ActivityBridge::Install(std::make_unique<PublisherShell>());
+  PublisherShell* shell = PublisherShell::Active();
+  ASSERT_NE(shell, nullptr);
+  shell->ShowAlert({"Alert", " You Don't Have Enough Coins !", "Ok"});
+  world_.Step(1.0 / 60);
+  FrameImage shown;
+  ASSERT_TRUE(runtime_->ReadFrame(shown.rgba, shown.width, shown.height));
+  if (const char* keep = std::getenv("DESKTOP_TEST_SHOTS")) runtime_->SaveScreenshot(std::filesystem::path(keep) / "alert.png");
+  EXPECT_GT(shown.shareNear(40, 40, 280, 110, Rgb{250, 250, 252}, 12), 0.6);  // the box, mostly white
+
+  const auto click = [&](int x, int y) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+      SDL_PushEvent(&e);
+    }
+    runtime_->ProcessEvents();
+    world_.Step(1.0 / 60);
+  };
+  click(160, 60);  // on the message
+  EXPECT_TRUE(shell->openAlert().has_value());
+  EXPECT_FALSE(Input::Of(world_).GetMouseButtonUp(0));
+  click(160, 132);  // the button along the bottom of the box
+  EXPECT_FALSE(shell->openAlert().has_value());
+  ActivityBridge::Install(std::make_unique<RecordingBridge>());
+}
+
 // A press the game saw before the panel came up (holding fire when the video starts) ends when it
 // is released over the panel, instead of staying held for the rest of the game.
 TEST_F(DesktopRuntimeTest, PressesHeldWhenTheVideoPanelOpensAreReleasedUnderIt) {
