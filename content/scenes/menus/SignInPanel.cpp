@@ -48,7 +48,8 @@ eng::GameObject& Grid(eng::GameObject& parent, const char* name, const Place& pl
 }
 
 void Layout(eng::GameObject& body, SignViewInfo& panel) {
-  panel.ViewBg = Panel(body, "ViewBg", {{0.5f, 0.5f}, {0, 0}, {900, 500}}, palette::kMenuBox).object();
+  // Opaque: the menu's bright title would show through a see-through box.
+  panel.ViewBg = Panel(body, "ViewBg", {{0.5f, 0.5f}, {0, 0}, {900, 500}}, palette::kMenuBox.WithAlpha(1)).object();
   Decor(body, "Stripe", {{0.5f, 1}, {0, 0}, {900, 8}}, palette::kAccent);
   // The panel's steps leave the title alone; the scene writes it.
   panel.Title = Label(body, "Title", {{0.5f, 1}, {0, -22}, {700, 52}}, panel.SetSignTitle, 38, palette::kGold,

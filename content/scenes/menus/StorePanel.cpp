@@ -62,7 +62,7 @@ void Balance(eng::GameObject& box, game::Nimbo_StoreManager& store) {
     image.color = palette::kGold;
     image.raycastTarget = false;
   });
-  Label(box, "CoinsCaption", {{0.5f, 1}, {-150, -108}, {120, 40}}, "金币", 26, palette::kSoftText,
+  Label(box, "CoinsCaption", {{0.5f, 1}, {-175, -108}, {120, 40}}, "金币", 26, palette::kSoftText,
         eng::TextAnchor::MiddleRight);
   store.Coins = Label(box, "Coins", {{0.5f, 1}, {40, -108}, {200, 44}}, "0", 34, palette::kGold,
                       eng::TextAnchor::MiddleLeft, true);

@@ -45,14 +45,14 @@ void BuildDay(eng::GameObject& root, eng::Vec2 size, float iconSize) {
   item.ItemBg = Layer(root, "ItemBg", palette::kButton, "RoundedRect");
   item.ItemNowBg = Layer(root, "ItemNowBg", kNowBg, "RoundedRect");
   item.ItemNowBg->SetActive(false);
-  item.ItemIcon = Picture(root, "ItemIcon", {{0.5f, 0.5f}, {0, 6}, {iconSize, iconSize}}, "Disc", kCoin);
+  item.ItemIcon = Picture(root, "ItemIcon", {{0.5f, 0.5f}, {0, 16}, {iconSize, iconSize}}, "Disc", kCoin);
   Label(*item.ItemIcon, "Mark", {{0.5f, 0.5f}, {0, 0}, {iconSize, iconSize}}, "金", static_cast<int>(iconSize * 0.55f),
         eng::Color(0.55f, 0.36f, 0.05f, 1), eng::TextAnchor::MiddleCenter, true);
 
   item.ItemTextGroup = Area(root, "ItemTextGroup", {{0.5f, 1}, {0, -6}, {size.x, 32}}).object();
   item.ItemText = Label(*item.ItemTextGroup, "ItemText", {{0.5f, 0.5f}, {0, 0}, {size.x, 32}}, "", 22, palette::kText,
                         eng::TextAnchor::MiddleCenter, true);
-  item.ItemNumText = Label(root, "ItemNumText", {{0.5f, 0}, {0, 40}, {size.x, 28}}, "", 20, kCoin);
+  item.ItemNumText = Label(root, "ItemNumText", {{0.5f, 0}, {0, 36}, {size.x, 28}}, "", 20, kCoin);
 
   item.ItemTigGroup = Decor(root, "ItemTigGroup", {{0.5f, 0}, {0, 6}, {size.x - 16, 30}}, eng::Color(0, 0, 0, 0.35f)).object();
   item.ItemTigText = Label(*item.ItemTigGroup, "ItemTigText", {{0.5f, 0.5f}, {0, 0}, {size.x - 16, 30}}, "", 18,
