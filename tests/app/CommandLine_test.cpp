@@ -80,3 +80,27 @@ TEST(CommandLine, WholeNumbersAreDecimalEvenWithLeadingZeros) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST(CommandLineToday, TakesADateWithAnOptionalTimeAndRefusesAnythingElse) {
+  const CommandLineResult day = Parse({"--today", "2028-02-29"});
+  ASSERT_TRUE(day.options && day.options->today);
+  EXPECT_EQ(day.options->today->ToString(), "2028-02-29T12:00:00");
+  const CommandLineResult moment = Parse({"--today", "2026-12-31T23:45"});
+  ASSERT_TRUE(moment.options && moment.options->today);
+  EXPECT_EQ(moment.options->today->ToString(), "2026-12-31T23:45:00");
+  EXPECT_FALSE(Parse({}).options->today) << "the device's clock";
+  for (const char* bad : {"2025-02-29", "2026-12-24T25:00", "24.12.2026", "yesterday", ""}) {
+    std::vector<const char*> argv = {"skypatrol", "--today", bad};
+    std::ostringstream out, err;
+    const CommandLineResult r = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    EXPECT_FALSE(r.options) << bad;
+    EXPECT_EQ(r.exitCode, kUsageExitCode) << bad;
+    EXPECT_NE(err.str().find("--today"), std::string::npos) << err.str();
+  }
+}
+
+}  // namespace
+}  // namespace app
