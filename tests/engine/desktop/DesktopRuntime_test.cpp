@@ -64,6 +64,20 @@ class DesktopRuntimeTest : public ::testing::Test {
   }
   void TearDown() override { runtime_.reset(); }
 
+  // A left click (press and release) at a window point, then one frame.
+  void ClickAt(int x, int y) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+      SDL_PushEvent(&e);
+    }
+    runtime_->ProcessEvents();
+    world_.Step(1.0 / 60);
+  }
+
   World world_;
   std::unique_ptr<DesktopRuntime> runtime_;
 };
@@ -266,22 +280,10 @@ TEST_F(DesktopRuntimeTest, RewardedVideoPanelCoversTheGameAndClosesWithItsButton
   EXPECT_GT(covered.shareNear(0, 100, 320, 180, Rgb{10, 12, 20}, 12), 0.8);  // the dark panel
   EXPECT_LT(before.shareNear(0, 100, 320, 180, Rgb{10, 12, 20}, 12), 0.1);
 
-  const auto click = [&](int x, int y) {
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = x;
-      e.button.y = y;
-      SDL_PushEvent(&e);
-    }
-    runtime_->ProcessEvents();
-    world_.Step(1.0 / 60);
-  };
-  click(20, 160);  // on the panel, away from the close button
+  ClickAt(20, 160);  // on the panel, away from the close button
   EXPECT_TRUE(shell->video().has_value());
   EXPECT_FALSE(Input::Of(world_).GetMouseButtonUp(0));  // the game never saw that click
-  click(280, 20);  // the close button, top right
+  ClickAt(280, 20);  // the close button, top right
   EXPECT_FALSE(shell->video().has_value());
   ActivityBridge::Install(std::make_unique<RecordingBridge>());
 }
@@ -299,22 +301,10 @@ TEST_F(DesktopRuntimeTest, AlertDialogCoversTheGameUntilItsButtonIsPressed) {
   if (const char* keep = std::getenv("DESKTOP_TEST_SHOTS")) runtime_->SaveScreenshot(std::filesystem::path(keep) / "alert.png");
   EXPECT_GT(shown.shareNear(40, 40, 280, 110, Rgb{250, 250, 252}, 12), 0.6);  // the box, mostly white
 
-  const auto click = [&](int x, int y) {
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = x;
-      e.button.y = y;
-      SDL_PushEvent(&e);
-    }
-    runtime_->ProcessEvents();
-    world_.Step(1.0 / 60);
-  };
-  click(160, 60);  // on the message
+  ClickAt(160, 60);  // on the message
   EXPECT_TRUE(shell->openAlert().has_value());
   EXPECT_FALSE(Input::Of(world_).GetMouseButtonUp(0));
-  click(160, 132);  // the button along the bottom of the box
+  ClickAt(160, 132);  // the button along the bottom of the box
   EXPECT_FALSE(shell->openAlert().has_value());
   ActivityBridge::Install(std::make_unique<RecordingBridge>());
 }
