@@ -37,6 +37,12 @@ void EndPanels(eng::GameObject& canvas, Controller& controller, game::Game_Dialo
   RetryAndMenu(finalPanel, controller, 0);
   d.FinalComplete = finalPanel.layer;
 
+  // What the level added to the balance ("+100 金币"); empty when it gave no coins.
+  for (const Dialog* panel : {&complete, &finalPanel}) {
+    d.EarnedCoinsTexts.push_back(Label(panel->box, "EarnedCoins", {{0.5f, 0}, {0, 18}, {500, 44}}, "", 32,
+                                       eng::Color(1.0f, 0.84f, 0.3f, 1), eng::TextAnchor::MiddleCenter, true));
+  }
+
   const Dialog failed = MakeDialog(canvas, "LevelFailed");
   DialogTitle(failed, "任务失败", eng::Color(1.0f, 0.35f, 0.3f, 1));
   ObjectBuilder reason = Panel(failed.box, "ReasonObject", {{0.5f, 1}, {0, -105}, {480, 70}}, eng::Color::Clear());

@@ -103,3 +103,16 @@ TEST_F(GamePlayScene, ALossShowsItsReason) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GamePlayScene, TheCompletePanelShowsTheCoinsTheLevelGave) {
+  Play(2);
+  for (int i = 0; i < 3; ++i) game::GameManager::Instance().TaskComplete();
+  Seconds(2.5);
+  const eng::GameObject* label = world_.Find("Canvas/LevelComplete/Box/EarnedCoins");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetComponent<eng::Text>()->text, "+100 金币");
+}
+
+}  // namespace
