@@ -23,12 +23,14 @@ struct ActionShape {
   std::set<std::string> fields;  // every field the line may have besides `t`
 };
 
-const std::array<ActionShape, 6>& Shapes() {
-  static const std::array<ActionShape, 6> shapes{{
+const std::array<ActionShape, 8>& Shapes() {
+  static const std::array<ActionShape, 8> shapes{{
       {ScriptActionKind::Click, "click", {"click"}},
       {ScriptActionKind::Key, "key", {"key", "down"}},
       {ScriptActionKind::Axis, "axis", {"axis", "value"}},
       {ScriptActionKind::Button, "button", {"button", "down"}},
+      {ScriptActionKind::Mouse, "mouse", {"mouse", "down"}},
+      {ScriptActionKind::Pointer, "pointer", {"pointer"}},
       {ScriptActionKind::Send, "send", {"send", "message", "arg"}},
       {ScriptActionKind::Quit, "quit", {"quit"}},
   }};
@@ -82,7 +84,7 @@ class LineReader {
       if (found) return "more than one action (" + std::string(found->keyword) + " and " + shape.keyword + ")";
       found = &shape;
     }
-    if (!found) return std::string("no action: expected one of click, key, axis, button, send, quit");
+    if (!found) return std::string("no action: expected one of click, key, axis, button, mouse, pointer, send, quit");
     return std::nullopt;
   }
 
@@ -125,6 +127,30 @@ class LineReader {
     return std::nullopt;
   }
 
+  std::optional<std::string> MouseButton() {
+    if (auto problem = Text("mouse", action_.name, false)) return problem;
+    static constexpr std::array<const char*, 3> names{"left", "right", "middle"};
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (action_.name != names[i]) continue;
+      action_.mouseButton = static_cast<int>(i);
+      return std::nullopt;
+    }
+    return "\"mouse\" must be \"left\", \"right\" or \"middle\", not " + Found(line_["mouse"]);
+  }
+
+  // [x, y] in window pixels from the top left: two numbers, neither negative.
+  std::optional<std::string> Pointer() {
+    const json& v = line_["pointer"];
+    const std::string expected = "\"pointer\" must be [x, y] in window pixels (two numbers, not negative), not ";
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return expected + Found(v);
+    const double x = v[0].get<double>(), y = v[1].get<double>();
+    const double limit = std::numeric_limits<float>::max();
+    if (x < 0 || y < 0 || x > limit || y > limit) return expected + Found(v);
+    action_.x = float(x);
+    action_.y = float(y);
+    return std::nullopt;
+  }
+
   std::optional<std::string> ReadArguments() {
     switch (action_.kind) {
       case ScriptActionKind::Click: return Text("click", action_.name, false);
@@ -137,6 +163,10 @@ class LineReader {
       case ScriptActionKind::Button:
         if (auto problem = Text("button", action_.name, false)) return problem;
         return Flag("down", action_.down);
+      case ScriptActionKind::Mouse:
+        if (auto problem = MouseButton()) return problem;
+        return Flag("down", action_.down);
+      case ScriptActionKind::Pointer: return Pointer();
       case ScriptActionKind::Send:
         if (auto problem = Text("send", action_.name, false)) return problem;
         if (auto problem = Text("message", action_.message, false)) return problem;

@@ -8,6 +8,8 @@ const char* ScriptActionKindName(ScriptActionKind kind) {
     case ScriptActionKind::Key: return "key";
     case ScriptActionKind::Axis: return "axis";
     case ScriptActionKind::Button: return "button";
+    case ScriptActionKind::Mouse: return "mouse";
+    case ScriptActionKind::Pointer: return "pointer";
     case ScriptActionKind::Send: return "send";
     case ScriptActionKind::Quit: return "quit";
   }

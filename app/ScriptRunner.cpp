@@ -29,6 +29,8 @@ void ScriptRunner::Apply(const ScriptAction& action) {
     case ScriptActionKind::Key: target_->SetKey(action.name, action.down); break;
     case ScriptActionKind::Axis: target_->SetAxis(action.name, action.value); break;
     case ScriptActionKind::Button: target_->SetButton(action.name, action.down); break;
+    case ScriptActionKind::Mouse: target_->SetMouseButton(action.mouseButton, action.down); break;
+    case ScriptActionKind::Pointer: target_->SetPointer(action.x, action.y); break;
     case ScriptActionKind::Send: target_->Send(action.name, action.message, action.argument); break;
     case ScriptActionKind::Quit: target_->Quit(); break;
   }

@@ -61,6 +61,14 @@ void WorldAutomation::SetAxis(std::string_view axis, float value) { eng::Input::
 
 void WorldAutomation::SetButton(std::string_view button, bool down) { eng::Input::Of(world_).SetButton(button, down); }
 
+void WorldAutomation::SetMouseButton(int button, bool down) { eng::Input::Of(world_).SetMouseButton(button, down); }
+
+// Scripts count from the window's top left, as a player sees it; the input model from the bottom.
+void WorldAutomation::SetPointer(float x, float y) {
+  const float height = static_cast<float>(world_.app().screenHeight);
+  eng::Input::Of(world_).SetMousePosition({x, height - y});
+}
+
 void WorldAutomation::Send(std::string_view objectName, std::string_view message, const std::string& argument) {
   // An active object of that name wins over a hidden one listed before it.
   eng::GameObject* object = world_.Find(objectName);

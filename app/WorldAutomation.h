@@ -1,6 +1,6 @@
 #pragma once
-// Automation against the running world: keys, axes and buttons go to the input model as a device
-// would feed them, clicks to the UI, messages to scene objects by name (inactive objects and those
+// Automation against the running world: keys, axes, buttons, mouse buttons and the pointer go to
+// the input model as a device would feed them, clicks to the UI, messages to scene objects by name (inactive objects and those
 // that survive scene changes included).
 
 #include "app/AutomationTarget.h"
@@ -23,6 +23,8 @@ class WorldAutomation : public AutomationTarget {
   void SetKey(std::string_view key, bool down) override;
   void SetAxis(std::string_view axis, float value) override;
   void SetButton(std::string_view button, bool down) override;
+  void SetMouseButton(int button, bool down) override;
+  void SetPointer(float x, float y) override;
   void Send(std::string_view objectName, std::string_view message, const std::string& argument) override;
   void Quit() override;
 

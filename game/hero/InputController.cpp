@@ -1,14 +1,16 @@
 #include "game/hero/InputController.h"
 
+#include "engine/core/RunState.h"
 #include "engine/services/Log.h"
 
 namespace game {
 namespace {
 
-eng::Ref<InputController>& RuntimeSlot() {
-  static eng::Ref<InputController> slot;
-  return slot;
-}
+// `runtime` belongs to the run, as every class-level field does: a new world starts without one.
+struct RuntimeHolder {
+  eng::Ref<InputController> slot;
+};
+eng::Ref<InputController>& RuntimeSlot() { return eng::RunState::Current().Get<RuntimeHolder>().slot; }
 
 }  // namespace
 

@@ -2,13 +2,16 @@
 
 #include <utility>
 
+#include "engine/core/RunState.h"
+
 namespace game::minimap {
 namespace {
 
-MarkerRemover& Remover() {
-  static MarkerRemover remover;
-  return remover;
-}
+struct RemoverHolder {
+  MarkerRemover remover;
+};
+// The minimap of this run (a new world starts without one).
+MarkerRemover& Remover() { return eng::RunState::Current().Get<RemoverHolder>().remover; }
 
 }  // namespace
 

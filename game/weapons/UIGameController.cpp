@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StateReport.h"
+#include "engine/core/RunState.h"
 #include "engine/services/Log.h"
 #include "game/hero/PlayerController.h"
 #include "game/shared/FloatText.h"
@@ -11,10 +12,11 @@
 namespace game {
 namespace {
 
-eng::Ref<UIGameController>& RuntimeSlot() {
-  static eng::Ref<UIGameController> slot;
-  return slot;
-}
+// `runtime` belongs to the run, as every class-level field does: a new world starts without one.
+struct RuntimeHolder {
+  eng::Ref<UIGameController> slot;
+};
+eng::Ref<UIGameController>& RuntimeSlot() { return eng::RunState::Current().Get<RuntimeHolder>().slot; }
 
 void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);

@@ -40,6 +40,48 @@ TEST(AutomationScript, EachActionKeepsItsValues) {
   EXPECT_EQ(a[5].t, 9.0);
 }
 
+TEST(AutomationScript, PointerActionsAimAndPressLikeAPlayer) {
+  const AutomationScript script = AutomationScript::Parse(
+      "{\"t\":1,\"pointer\":[640.5,360]}\n"
+      "{\"t\":1,\"mouse\":\"left\",\"down\":true}\n"
+      "{\"t\":2,\"mouse\":\"middle\",\"down\":false}\n"
+      "{\"t\":2,\"mouse\":\"right\",\"down\":true}",
+      "s.jsonl");
+  ASSERT_TRUE(script.ok()) << script.errors.front();
+  const std::vector<ScriptAction>& a = script.actions;
+  ASSERT_EQ(a.size(), 4u);
+  EXPECT_EQ(a[0].kind, ScriptActionKind::Pointer);
+  EXPECT_EQ(a[0].x, 640.5f);
+  EXPECT_EQ(a[0].y, 360.0f);
+  EXPECT_EQ(a[1].kind, ScriptActionKind::Mouse);
+  EXPECT_EQ(a[1].mouseButton, 0);
+  EXPECT_TRUE(a[1].down);
+  EXPECT_EQ(a[2].mouseButton, 2);
+  EXPECT_FALSE(a[2].down);
+  EXPECT_EQ(a[3].mouseButton, 1);
+}
+
+TEST(AutomationScript, BadPointerLinesSayWhatWasExpected) {
+  struct Case {
+    std::string line;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"{\"t\":1,\"mouse\":\"back\",\"down\":true}", "\"mouse\" must be \"left\", \"right\" or \"middle\""},
+      {"{\"t\":1,\"mouse\":\"left\"}", "missing \"down\""},
+      {"{\"t\":1,\"mouse\":0,\"down\":true}", "\"mouse\" must be a string"},
+      {"{\"t\":1,\"pointer\":[1]}", "\"pointer\" must be [x, y] in window pixels"},
+      {"{\"t\":1,\"pointer\":[1,\"2\"]}", "\"pointer\" must be [x, y] in window pixels"},
+      {"{\"t\":1,\"pointer\":[-1,2]}", "\"pointer\" must be [x, y] in window pixels"},
+      {"{\"t\":1,\"pointer\":[1,2],\"down\":true}", "\"down\" does not go with \"pointer\""},
+  };
+  for (const Case& c : cases) {
+    const AutomationScript script = AutomationScript::Parse(c.line, "s.jsonl");
+    ASSERT_EQ(script.errors.size(), 1u) << c.reason;
+    EXPECT_EQ(script.errors[0].rfind("script s.jsonl line 1: " + c.reason, 0), 0u) << script.errors[0];
+  }
+}
+
 TEST(AutomationScript, EveryBadLineIsReportedNotOnlyTheFirst) {
   const AutomationScript script = AutomationScript::Parse("{\"t\":1}\n{\"t\":1,\"quit\":true}\nnope\n", "s.jsonl");
 

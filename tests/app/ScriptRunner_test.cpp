@@ -23,6 +23,8 @@ class RecordingTarget : public AutomationTarget {
   void SetKey(std::string_view key, bool down) override { Note("key " + std::string(key) + (down ? " down" : " up")); }
   void SetAxis(std::string_view axis, float value) override { Note("axis " + std::string(axis)); }
   void SetButton(std::string_view button, bool) override { Note("button " + std::string(button)); }
+  void SetMouseButton(int button, bool) override { Note("mouse " + std::to_string(button)); }
+  void SetPointer(float, float) override { Note("pointer"); }
   void Send(std::string_view object, std::string_view message, const std::string& arg) override {
     Note("send " + std::string(object) + " " + std::string(message) + " " + arg);
   }

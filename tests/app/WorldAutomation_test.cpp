@@ -73,6 +73,20 @@ TEST_F(Automation, KeyButtonAndAxisAreSeenInTheFrameTheyArriveIn) {
   EXPECT_EQ(reader.vertical, (std::vector<float>{0.0f, 0.5f, 0.5f}));  // held until changed
 }
 
+TEST_F(Automation, ThePointerCountsFromTheTopLeftAndTheMouseButtonsPressWhereItIs) {
+  ScriptAction point = Action(0, ScriptActionKind::Pointer, "");
+  point.x = 100;
+  point.y = 20;
+  ScriptAction press = Action(0, ScriptActionKind::Mouse, "right");
+  press.mouseButton = 1;
+  press.down = true;
+  Play({point, press}, 1);
+  const eng::Input& input = eng::Input::Of(world);
+  EXPECT_EQ(input.mousePosition(), eng::Vec2(100, static_cast<float>(world.app().screenHeight) - 20));
+  EXPECT_TRUE(input.GetMouseButton(1));
+  EXPECT_TRUE(input.GetButton("Fire2")) << "the right button is bound to Fire2 by the default table";
+}
+
 TEST_F(Automation, ReleasingAKeyEndsIt) {
   ScriptAction press = Action(0, ScriptActionKind::Key, "left ctrl");
   press.down = true;
