@@ -1,5 +1,6 @@
 #include "game/signin/SignInCycle.h"
 
+#include "engine/services/JsonReader.h"
 #include "game/signin/Serialization.h"
 
 namespace game::signin_cycle {
@@ -35,11 +36,12 @@ std::optional<SignInDate> ReadDay(const eng::OrderedJson& json, std::string& pro
 Parsed FromStoredText(std::string_view text) {
   Parsed out;
   if (text.empty()) return out;
-  const eng::OrderedJson json = eng::OrderedJson::parse(text, nullptr, false);
-  if (json.is_discarded()) {
-    out.problem = "the stored text is not JSON";
+  eng::JsonReadResult<eng::OrderedJson> read = eng::ReadOrderedJson(text);
+  if (!read.value) {
+    out.problem = "the stored text is not JSON (" + read.error + ")";
     return out;
   }
+  const eng::OrderedJson& json = *read.value;
   const auto target = json.is_object() ? json.find("target") : json.end();
   if (target == json.end() || !target->is_array()) {
     out.problem = "the stored text is not an object with a \"target\" list";

@@ -80,6 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
     SignIn, BadStore,
     ::testing::Values(
         BadStoreCase{"NotJson", "{\"target\":[", "is not JSON"},
+        BadStoreCase{"NestedPastTheReadersLimit", "{\"target\":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+                                                  "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
+                     "is not JSON (nested deeper than 64 levels"},
         BadStoreCase{"NoTargetList", R"({"target":"2026-12-24"})", "not an object with a \"target\" list"},
         BadStoreCase{"ABareList", R"([{"dateVal":"2026-12-24","sign":false}])", "not an object with a \"target\" list"},
         BadStoreCase{"ADayWithoutItsMark", R"({"target":[{"dateVal":"2026-12-24"}]})", "has no \"sign\""},
