@@ -61,9 +61,11 @@ Nimbo_GameController* GameManager::FindLevelController(const char* operation) {
 }
 
 void GameManager::TaskComplete() {
+  Nimbo_GameController* controller = FindLevelController("TaskComplete");
+  if (controller && IgnoredAfterTheEnd("TaskComplete", *controller)) return;
   if (Objectives > 0) --Objectives;
   // The check runs also when nothing was left to count down.
-  if (Nimbo_GameController* controller = FindLevelController("TaskComplete")) controller->OnLevelCheck(0);
+  if (controller) controller->OnLevelCheck(0);
 }
 
 void GameManager::GameLoose(int reasonIndex) {
@@ -71,8 +73,17 @@ void GameManager::GameLoose(int reasonIndex) {
     eng::Log::Warning("Game loose being called multiple times !");
     return;
   }
+  Nimbo_GameController* controller = FindLevelController("GameLoose");
+  if (controller && IgnoredAfterTheEnd("GameLoose", *controller)) return;
   GameStatus = kLoose;
-  if (Nimbo_GameController* controller = FindLevelController("GameLoose")) controller->OnLevelCheck(reasonIndex);
+  if (controller) controller->OnLevelCheck(reasonIndex);
+}
+
+bool GameManager::IgnoredAfterTheEnd(const char* operation, const Nimbo_GameController& controller) {
+  // A level ends once: a win and a loss in the same frame must not show both panels.
+  if (controller.outcome() == Nimbo_GameController::Outcome::Playing) return false;
+  eng::Log::Info(std::string(operation) + " ignored: the level has already been " + OutcomeName(controller.outcome()));
+  return true;
 }
 
 void GameManager::PauseTimer() {

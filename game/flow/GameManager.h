@@ -31,9 +31,11 @@ class GameManager {
   // Forgets the run's instance, so the next Instance() starts afresh (a restart within one world).
   static void ResetInstance();
 
-  // One objective of the running level is done.
+  // One objective of the running level is done. Ignored (with an information line) once the
+  // level has been won or lost.
   void TaskComplete();
-  // The running level is lost; reason 0 time ran out, 1 drowned, 2 destroyed.
+  // The running level is lost; reason 0 time ran out, 1 drowned, 2 destroyed. Ignored (with an
+  // information line) once the level has been won.
   void GameLoose(int reasonIndex);
   // Freeze and unfreeze the level countdown.
   void PauseTimer();
@@ -44,6 +46,8 @@ class GameManager {
  private:
   // The level controller of the gameplay scene, or null (with an error line naming `operation`).
   static Nimbo_GameController* FindLevelController(const char* operation);
+  // True (with an information line) when the level has already been won or lost.
+  static bool IgnoredAfterTheEnd(const char* operation, const Nimbo_GameController& controller);
 
   // The run's instance (absent until first use).
   struct Slot {

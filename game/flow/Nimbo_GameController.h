@@ -63,7 +63,13 @@ class Nimbo_GameController : public eng::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  // Advances the objective or, when the level is won or lost, starts the end sequence.
+  // How the level has ended, if it has: decided once, by the first check that starts the end
+  // sequence; GameManager ignores what would decide it again.
+  enum class Outcome { Playing, Won, Lost };
+  Outcome outcome() const { return outcome_; }
+
+  // Advances the objective or, when the level is won or lost, starts the end sequence (once: a
+  // check after the outcome is decided only logs that it is ignored).
   void OnLevelCheck(int reason);
   // The countdown tick, every 1 s of game time while the level is timed.
   void GameTimer();
@@ -108,7 +114,12 @@ class Nimbo_GameController : public eng::Component {
   void RequestNativeAd(const char* slot, const char* testSlot);
   void LoadSceneNamed(Scenes scene);
 
+  Outcome outcome_ = Outcome::Playing;
+
   static constexpr const char* kTimerKey = "GameTimer";
 };
+
+// "won" or "lost" (for log lines).
+const char* OutcomeName(Nimbo_GameController::Outcome outcome);
 
 }  // namespace game

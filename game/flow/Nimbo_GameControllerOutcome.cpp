@@ -27,8 +27,22 @@ const char* RewardTypeName(RewardTypes type) {
 
 }  // namespace
 
+const char* OutcomeName(Nimbo_GameController::Outcome outcome) {
+  switch (outcome) {
+    case Nimbo_GameController::Outcome::Won: return "won";
+    case Nimbo_GameController::Outcome::Lost: return "lost";
+    case Nimbo_GameController::Outcome::Playing: break;
+  }
+  return "running";
+}
+
 void Nimbo_GameController::OnLevelCheck(int reason) {
   GameManager& session = GameManager::Instance();
+  // A level ends once: the first outcome holds (its panel, sounds, requests and progress).
+  if (outcome_ != Outcome::Playing) {
+    eng::Log::Info(std::string("Level check ignored: the level has already been ") + OutcomeName(outcome_));
+    return;
+  }
   const Level_Data* level = CurrentLevelData();
   const bool hasObjectives = level && !level->Objectives.empty();
   const bool lost = session.GameStatus == GameManager::kLoose;
@@ -40,6 +54,7 @@ void Nimbo_GameController::OnLevelCheck(int reason) {
   }
   if (session.Objectives != 0) {
     if (!lost) return;
+    outcome_ = Outcome::Lost;
     SilenceMusic();
     if (ReasonBased) SetGameOverReason(reason);
     PlayEndSound(false);
@@ -47,6 +62,7 @@ void Nimbo_GameController::OnLevelCheck(int reason) {
     return;
   }
   // Won (or lost with nothing left to do: the end sequence then takes its loss branch).
+  outcome_ = lost ? Outcome::Lost : Outcome::Won;
   if (hasObjectives) ActivateFinishPoint();
   else eng::Log::Warning("No Objectives have been defined in the inspector !");
   if (level && level->GiveReward) GiveRewards();

@@ -52,11 +52,62 @@ TEST_P(TaskCompleteCases, CountsDownAndRunsTheLevelCheck) {
 INSTANTIATE_TEST_SUITE_P(GameManager, TaskCompleteCases,
                          ::testing::Values(TaskCase{3, 0, 2, 2, false, 0},  // three left: next objective
                                            TaskCase{3, 2, 0, 3, true, 1},   // one left: won
-                                           TaskCase{1, 1, 0, 1, true, 2}),  // none left: stays 0, checked again
+                                           // none left: stays 0; the check finds the level already won
+                                           TaskCase{1, 1, 0, 1, true, 1}),
                          test_names::NamedBy([](const TaskCase& c) {
                            return "completion_" + std::to_string(c.completed + 1) + "_in_a_level_of_" +
                                   std::to_string(c.objectives);
                          }));
+
+// A win and a loss in the same frame: the first one decided holds, whatever the order.
+struct BothOutcomesCase {
+  const char* name;
+  bool winFirst;
+  const char* panel;
+  const char* otherPanel;
+  std::vector<std::string> sounds;
+  std::vector<std::string> requests;
+  int unlocked;
+  const char* status;
+  const char* ignored;
+};
+
+class BothOutcomesInOneFrame : public GameManagerTest, public ::testing::WithParamInterface<BothOutcomesCase> {};
+
+TEST_P(BothOutcomesInOneFrame, TheLevelEndsOnceWithTheFirstOutcome) {
+  const BothOutcomesCase& c = GetParam();
+  BuildLevels({test::Untimed(1), test::Untimed(1)}, [](Nimbo_GameController& controller) { controller.ReasonBased = true; });
+  Play(1);
+  StartupStep::Run();
+  if (c.winFirst) {
+    session().TaskComplete();
+    session().GameLoose(1);
+  } else {
+    session().GameLoose(1);
+    session().TaskComplete();
+  }
+  test::StepSeconds(world_, 2);
+  EXPECT_TRUE(Shown(c.panel));
+  EXPECT_FALSE(Shown(c.otherPanel));
+  EXPECT_EQ(Played(), c.sounds);
+  EXPECT_EQ(Sent(), c.requests);
+  EXPECT_EQ(SaveData::Instance->Level, c.unlocked);
+  EXPECT_EQ(session().GameStatus, c.status);
+  EXPECT_EQ(log_.count(eng::LogLevel::Info, c.ignored), 1);
+  EXPECT_EQ(log_.count("关卡胜利") + log_.count("关卡失败"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameManager, BothOutcomesInOneFrame,
+    ::testing::Values(BothOutcomesCase{"win_then_loss", true, "LevelComplete", "LevelFailed",
+                                       {"complete@FX_AudioSource"},
+                                       {"ADShowNative 103", "TestADShowNative 103"}, 2, "",
+                                       "GameLoose ignored: the level has already been won"},
+                      BothOutcomesCase{"loss_then_win", false, "LevelFailed", "LevelComplete",
+                                       {"failed@FX_AudioSource"},
+                                       {"ADShowNative 104", "TestADShowNative 104"}, 1, "Loose",
+                                       "TaskComplete ignored: the level has already been lost"}),
+    test_names::NamedBy([](const BothOutcomesCase& c) { return std::string(c.name); }));
 
 TEST_F(GameManagerTest, ASecondLossOnlyWarnsAndTheControllerIsToldOnceWithTheFirstReason) {
   BuildLevels({test::Untimed(2)}, [](Nimbo_GameController& c) { c.ReasonBased = true; });
