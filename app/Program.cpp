@@ -28,6 +28,7 @@ namespace app {
 
 namespace {
 
+constexpr int kStartUpScene = 0;  // build index of the scene a plain run starts in
 constexpr int kFailureExitCode = 1;
 constexpr int kBadInputExitCode = 2;
 // Frame times are binary fractions: 120 frames of 1/60 s must count as 2 seconds.
@@ -130,13 +131,23 @@ int Program::FirstScene(eng::World& world) const {
   return index;
 }
 
+void Program::LoadFirstScene(eng::World& world, int firstScene) {
+  if (firstScene > kStartUpScene) {
+    // The start-up scene first, as a run from it would: what it makes persistent (the channel
+    // receiver) wakes and stays, the rest goes with the scene before its first frame, so its
+    // hand-over to build index 1 never runs.
+    world.LoadSceneImmediately(kStartUpScene);
+  }
+  world.LoadSceneImmediately(firstScene);
+}
+
 bool Program::TimeIsUp(const eng::World& world) const {
   return options_.seconds && world.time().realtimeSinceStartup + kTimeTolerance >= *options_.seconds;
 }
 
 int Program::RunHeadless(eng::World& world, int firstScene) {
   if (!options_.screenshot.empty()) eng::Log::Warning("--screenshot needs a window; this headless run writes none");
-  world.LoadSceneImmediately(firstScene);
+  LoadFirstScene(world, firstScene);
   while (!world.app().quitRequested && !TimeIsUp(world) && !InterruptSignals::Received()) world.Step(options_.frameTime);
   const int signal = InterruptSignals::Received();
   if (signal == 0) return Finish(world);
@@ -157,7 +168,7 @@ int Program::RunWindowed(eng::World& world, int firstScene) {
     return kFailureExitCode;
   }
 
-  world.LoadSceneImmediately(firstScene);
+  LoadFirstScene(world, firstScene);
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
   while (!world.app().quitRequested && !TimeIsUp(world) && runtime->ProcessEvents()) {

@@ -29,6 +29,9 @@ class Program {
   void LocateFiles();
   // The build index of the first scene, or -1 (and a message) when --scene names no scene.
   int FirstScene(eng::World& world) const;
+  // Loads the first scene; one chosen by --scene comes after the start-up scene's persistent
+  // objects, which a run from build index 0 would have made.
+  static void LoadFirstScene(eng::World& world, int firstScene);
   int RunHeadless(eng::World& world, int firstScene);
   int RunWindowed(eng::World& world, int firstScene);
   bool TimeIsUp(const eng::World& world) const;

@@ -97,6 +97,28 @@ TEST(MenusFlow, AWatchedVideoUnlocksLevelTwoAndAClosedOneChangesNothing) {
   EXPECT_EQ(run.dump["session"]["CurrentLevel"], 2);
 }
 
+TEST(MenusFlow, StartedInTheLevelSelectionTheReceiverExistsAndAWatchedVideoUnlocks) {
+  TempDirectory work;
+  const std::string script = WriteFile(work, "script.jsonl",
+                                       R"({"t":0.5,"click":"Canvas/UnlockBtn"})"
+                                       "\n"
+                                       R"({"t":1.0,"send":"ClientIdeMessage","message":"callMsg","arg":"ok"})"
+                                       "\n");
+  const RunResult result = RunGame({"--headless", "--scene", "LevelSelection", "--seconds", "1.5", "--script", script,
+                                    "--dump-state", (work / "s.json").string()},
+                                   work);
+  ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+  // The start-up scene's receiver wakes first, as in a run from build index 0, but its hand-over
+  // to the splash screen does not run.
+  EXPECT_TRUE(InOrder(result.out, {"[warning] ClientIdeMessage[1] Awake", Cell("onReady", ""),
+                                   Cell("TestADShowVideo", "buy"), "[info] 接收成功", Cell("ADShowTost", "已解锁一关")}))
+      << result.out;
+  EXPECT_EQ(result.out.find("not found"), std::string::npos) << result.out;
+  const nlohmann::json dump = nlohmann::json::parse(ReadFile((work / "s.json").string()), nullptr, false);
+  EXPECT_EQ(dump["scene"], "LevelSelection") << "the start-up scene handed over to nothing";
+  EXPECT_EQ(dump["progress"]["Level"], 2);
+}
+
 TEST(MenusFlow, ExitAsksFirstThenQuitsCleanlyAfterTheQuitCommand) {
   TempDirectory work;
   const FlowRun run = PlayScript(work, 10,
