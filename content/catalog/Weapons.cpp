@@ -7,9 +7,9 @@ std::span<const WeaponRow> Weapons() {
   static const WeaponRow rows[] = {
       // name, type, fireRate, spread, numBullet, ammoMax, reload, seeker, forceShoot, mount, pitch,
       // flight, tag, speed, lifetime, damage, explosive, radius, size, colour, pool, sound, icon
-      {"Gun", WeaponType::Standard, 0.1f, 0.5f, 1, 30, 1.5f, false, 0, {0.9f, 0, 1.5f}, 0,
+      {"Gun", WeaponType::Standard, 0.1f, 0.5f, 1, 30, 1.5f, false, 0, {0.9f, -0.6f, 1.5f}, 0,
        Flight::Straight, "PlayerBullet", 120, 2, 10, false, 0, 0.35f, {1, 0.9f, 0.3f, 1}, 24, "shot", {1, 0.85f, 0.3f, 1}},
-      {"Minigun", WeaponType::WeaponMinigun, 0.03f, 2, 1, 80, 2.5f, false, 0, {-0.9f, 0, 1.5f}, 0,
+      {"Minigun", WeaponType::WeaponMinigun, 0.03f, 2, 1, 80, 2.5f, false, 0, {-0.9f, -0.6f, 1.5f}, 0,
        Flight::Straight, "PlayerBullet", 140, 1.5f, 6, false, 0, 0.25f, {1, 0.6f, 0.2f, 1}, 48, "shot", {1, 0.55f, 0.2f, 1}},
       {"Mortar", WeaponType::WeaponMortar, 0.5f, 1, 1, 6, 3, false, 900, {0, 0.6f, 1}, -12,
        Flight::Ballistic, "PlayerRocket", 0, 4, 40, true, 6, 0.7f, {0.3f, 0.3f, 0.3f, 1}, 8, "explosion", {0.6f, 0.6f, 0.6f, 1}},
@@ -29,7 +29,7 @@ const EnemyRow& EnemyRobot() {
 }
 
 const EnemyRow& EnemyCar() {
-  static const EnemyRow car{"EnemyCar", 60, {2.4f, 1.6f, 4.4f}, {0.85f, 0.4f, 0.1f, 1}};
+  static const EnemyRow car{"EnemyCar", 60, {2.4f, 2.2f, 4.4f}, {0.85f, 0.4f, 0.1f, 1}};
   return car;
 }
 

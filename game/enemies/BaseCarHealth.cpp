@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collision.h"
 #include "engine/services/Log.h"
+#include "game/enemies/EnemyReport.h"
 #include "game/enemies/TagHealthBar.h"
 #include "game/flow/GameManager.h"
 #include "game/shared/MinimapMarkers.h"
@@ -10,6 +11,8 @@
 #include "game/weapons/Spawning.h"
 
 namespace game {
+
+void BaseCarHealth::Awake() { ReportEnemies(); }
 
 void BaseCarHealth::OnCollisionEnter(const eng::Collision& collision) {
   if (!collision.gameObject) return;

@@ -15,6 +15,7 @@ class BaseCarHealth : public eng::Component {
   eng::TemplateRef explosive;
   eng::Ref<eng::Slider> healthSlider;
 
+  void Awake() override;
   void OnCollisionEnter(const eng::Collision& collision) override;
   bool destroyed() const { return carHealth; }
 

@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collision.h"
+#include "engine/services/Log.h"
+#include "game/enemies/EnemyReport.h"
 #include "game/enemies/TagHealthBar.h"
 #include "game/flow/GameManager.h"
 #include "game/shared/MinimapMarkers.h"
@@ -10,6 +12,8 @@
 #include "game/weapons/Spawning.h"
 
 namespace game {
+
+void RoboHealth::Awake() { ReportEnemies(); }
 
 bool RoboHealth::Hit(float amount) {
   WriteBar(healthBar, ReadBar(healthBar, health) - amount);
@@ -19,6 +23,7 @@ bool RoboHealth::Hit(float amount) {
 
 void RoboHealth::Explode() {
   destroyed_ = true;
+  eng::Log::Info("Robot destroyed: " + gameObject().name);
   if (explosive) weapons::Spawn(explosive, transform().position(), eng::math::kIdentity);
 }
 

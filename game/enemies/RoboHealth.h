@@ -17,6 +17,7 @@ class RoboHealth : public eng::Component {
   eng::TemplateRef explosive;        // explosion effect
   eng::Ref<eng::Slider> healthBar;   // its value is the hit points
 
+  void Awake() override;
   void OnCollisionEnter(const eng::Collision& collision) override;
   bool destroyed() const { return destroyed_; }
 

@@ -1,0 +1,25 @@
+#include "game/enemies/EnemyReport.h"
+
+#include "engine/core/StateReport.h"
+#include "engine/core/World.h"
+#include "game/enemies/BaseCarHealth.h"
+#include "game/enemies/RoboHealth.h"
+
+namespace game {
+
+void ReportEnemies() {
+  eng::StateReport::Add("enemies", [] {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    const eng::World* world = eng::World::Current();
+    if (!world) return list;
+    for (const RoboHealth* robot : world->FindObjectsOfType<RoboHealth>()) {
+      list.push_back({{"name", robot->name()}, {"kind", "robot"}, {"health", robot->health}, {"destroyed", robot->destroyed()}});
+    }
+    for (const BaseCarHealth* car : world->FindObjectsOfType<BaseCarHealth>()) {
+      list.push_back({{"name", car->name()}, {"kind", "car"}, {"health", car->health}, {"destroyed", car->destroyed()}});
+    }
+    return list;
+  });
+}
+
+}  // namespace game

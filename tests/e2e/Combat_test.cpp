@@ -1,0 +1,103 @@
+// Combat end to end, headless, in the real gameplay scene and driven only by input: shooting an
+// enemy robot completes its objective, the wheel switches weapons on the HUD, water drowns the
+// hero, and every level's playthrough script wins it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "ProgramRun.h"
+
+namespace e2e {
+namespace {
+
+using eng::test::TempDirectory;
+
+nlohmann::json Dump(const TempDirectory& work) {
+  return nlohmann::json::parse(ReadFile((work / "s.json").string()), nullptr, false);
+}
+
+// Frames of one physics step each, so that a wheel notch held for one frame is one switch.
+RunResult PlayLevel(const TempDirectory& work, int level, const std::string& scriptPath, double seconds = 0) {
+  std::vector<std::string> args{"--headless", "--scene", "GamePlay", "--level", std::to_string(level), "--frame-time",
+                                "0.02", "--script", scriptPath, "--dump-state", (work / "s.json").string()};
+  if (seconds > 0) {
+    args.push_back("--seconds");
+    args.push_back(std::to_string(seconds));
+  }
+  return RunGame(args, work);
+}
+
+TEST(Combat, ShootingTheFirstRobotCompletesItsObjectiveAndTheWheelSwitchesTheHudsWeapon) {
+  TempDirectory work;
+  const std::string script = WriteFile(work, "fight.jsonl",
+                                       R"({"t":0.5,"key":"left ctrl","down":true})"
+                                       "\n"
+                                       R"({"t":3.0,"key":"left ctrl","down":false})"
+                                       "\n"
+                                       R"({"t":3.5,"axis":"Mouse ScrollWheel","value":0.1})"
+                                       "\n"
+                                       R"({"t":3.52,"axis":"Mouse ScrollWheel","value":0})"
+                                       "\n"
+                                       R"({"t":4,"quit":true})"
+                                       "\n");
+  const RunResult run = PlayLevel(work, 1, script);
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("[info] Robot destroyed: EnemyRobot1"), std::string::npos) << run.out;
+  const nlohmann::json state = Dump(work);
+  EXPECT_EQ(state["session"]["Objectives"], 1) << "one of level 1's two objectives is done";
+  ASSERT_TRUE(state["enemies"].is_array());
+  EXPECT_EQ(state["enemies"][0]["name"], "EnemyRobot1");
+  EXPECT_EQ(state["enemies"][0]["destroyed"], true);
+  EXPECT_EQ(state["enemies"][1]["destroyed"], false);
+  const nlohmann::json& hud = state["weaponsHud"];
+  EXPECT_EQ(hud["bound"], true);
+  EXPECT_EQ(hud["currentWeapon"], 1);
+  EXPECT_EQ(hud["weaponIcon"], "icon_Minigun");
+  EXPECT_EQ(hud["bulletCount"], "80/80");
+  EXPECT_EQ(hud["hpText"], "200");
+}
+
+TEST(Combat, FlyingIntoTheRiverDrownsTheHeroAndLosesWithReasonOne) {
+  TempDirectory work;
+  const std::string script = WriteFile(work, "swim.jsonl",
+                                       R"({"t":0.5,"axis":"Vertical","value":1})"
+                                       "\n"
+                                       R"({"t":12,"quit":true})"
+                                       "\n");
+  const RunResult run = PlayLevel(work, 1, script);
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("[info] Water Death"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("关卡失败"), std::string::npos) << run.out;
+  const nlohmann::json state = Dump(work);
+  EXPECT_EQ(state["session"]["GameStatus"], "Loose");
+}
+
+// Input only: keys, buttons, axes and the pointer; no messages and no objective shortcut.
+TEST(Combat, EveryPlaythroughWinsItsLevelByInputAlone) {
+  const std::filesystem::path folder = std::filesystem::path(SKYPATROL_SOURCE_DIR) / "content" / "playthroughs";
+  int played = 0;
+  for (int level = 1; level <= 6; ++level) {
+    const std::filesystem::path file = folder / ("level" + std::to_string(level) + ".jsonl");
+    if (!std::filesystem::exists(file)) continue;
+    ++played;
+    const std::string text = ReadFile(file.string());
+    EXPECT_EQ(text.find("\"send\""), std::string::npos) << file;
+    EXPECT_EQ(text.find("TaskButton"), std::string::npos) << file;
+    TempDirectory work;
+    const RunResult run = PlayLevel(work, level, file.string());
+    ASSERT_EQ(run.exitCode, 0) << file << run.out << run.err;
+    const bool won = run.out.find("[info] 关卡胜利") != std::string::npos || run.out.find("[info] 关卡完成") != std::string::npos;
+    EXPECT_TRUE(won) << "level " << level << "\n" << run.out;
+    EXPECT_EQ(run.out.find("关卡失败"), std::string::npos) << "level " << level;
+    EXPECT_EQ(Dump(work)["session"]["Objectives"], 0) << "level " << level;
+  }
+  EXPECT_GE(played, 1);
+}
+
+}  // namespace
+}  // namespace e2e
