@@ -1,0 +1,25 @@
+#include "game/enemies/DealDamage.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "game/enemies/IHealth.h"
+#include "game/shared/Messages.h"
+#include "game/shared/Tags.h"
+
+namespace game {
+
+bool DealDamage(eng::GameObject& target, const DamageInfo& damage) {
+  if (IHealth* health = target.GetComponent<IHealth>()) {
+    health->OnDamage(damage);
+    return true;
+  }
+  eng::GameObject* hero = nullptr;
+  for (eng::Transform* t = &target.transform(); t; t = t->parent()) {
+    if (t->gameObject().CompareTag(tags::Player)) hero = &t->gameObject();
+  }
+  if (!hero) return false;
+  return hero->SendMessage(messages::ApplyDamage, static_cast<int>(std::lround(damage.amount)));
+}
+
+}  // namespace game
