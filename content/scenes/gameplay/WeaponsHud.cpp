@@ -43,11 +43,11 @@ void BuildWeaponsHud(eng::GameObject& canvas, game::Nimbo_GameController& contro
   hud.WeaponIcons = {hud.WeaponIcons[1], hud.WeaponIcons[3], hud.WeaponIcons[2], hud.WeaponIcons[4], hud.WeaponIcons[5],
                      hud.WeaponIcons[0]};
   hud.WeaponIcon->sprite = hud.WeaponIcons[5];
-  hud.BulletCount = Label(panel, "BulletCount", {{0, 1}, {166, -26}, {120, 40}}, "", 30, palette::kHudText);
-  eng::Image& reload = FillBar(panel, "ReloadProcess", {{0, 1}, {166, -56}, {120, 10}}, kReloadColour);
+  hud.BulletCount = Label(panel, "BulletCount", {{0, 1}, {166, -8}, {120, 40}}, "", 30, palette::kHudText);
+  eng::Image& reload = FillBar(panel, "ReloadProcess", {{0, 1}, {166, -54}, {120, 10}}, kReloadColour);
   hud.ReloadProcess = reload;
-  hud.HpValueText = Label(panel, "HpValueText", {{0, 0}, {166, 36}, {120, 34}}, "", 26, kHpColour);
-  hud.HpIcon = FillBar(panel, "HpIcon", {{0, 0}, {166, 14}, {120, 12}}, kHpColour);
+  hud.HpValueText = Label(panel, "HpValueText", {{0, 0}, {166, 24}, {120, 30}}, "", 26, kHpColour);
+  hud.HpIcon = FillBar(panel, "HpIcon", {{0, 0}, {166, 10}, {120, 12}}, kHpColour);
 
   hud.EnemyRadarAlarm = Decor(canvas, "EnemyRadarAlarm", {{0, 0}, {446, 180}, {36, 36}}, eng::Color(1, 0.75f, 0.1f, 1)).object();
   hud.RocketAlarm = Decor(canvas, "RocketAlarm", {{0, 0}, {446, 130}, {36, 36}}, eng::Color(1, 0.2f, 0.15f, 1)).object();

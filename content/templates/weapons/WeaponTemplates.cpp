@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/enemies/ParticleSystemController.h"
 #include "game/shared/Tags.h"
 #include "game/weapons/Damage.h"
 #include "game/weapons/Explosion.h"
@@ -74,6 +75,7 @@ void RegisterEffects(eng::World& world) {
   world.templates().Add(kHitSpark, [](eng::GameObject& root) {
     ObjectBuilder b(root);
     Burst(b, 12, eng::Color(1, 0.85f, 0.4f, 1), 6, 0.3f, 0.3f);
+    b.Add<game::ParticleSystemController>().checkFrequency = 0.25f;  // gone (back in its pool) once burnt out
   });
   world.templates().Add(kExplosion, [fire, bang](eng::GameObject& root) {
     ObjectBuilder b(root);
@@ -87,6 +89,8 @@ void RegisterEffects(eng::World& world) {
       light.intensity = 5;
       light.range = 22;
     });
+    // Whoever made it (a warhead, a destroyed robot or car), it goes once its smoke has cleared.
+    b.Add<game::ParticleSystemController>();
     b.With<game::weapons::Explosion>([bang](game::weapons::Explosion& push) {
       push.Force = 600;
       push.Radius = 8;
