@@ -16,6 +16,7 @@
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopRuntime.h"
+#include "engine/net/HttpDownloads.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Files.h"
 #include "engine/services/Json.h"
@@ -56,6 +57,8 @@ int Program::Run() {
   eng::World world;
   ApplyServices();
   world.app().headless = options_.headless;
+  // A headless run must repeat exactly, so its frames wait for the downloads they started.
+  world.system<eng::HttpDownloads>().waitForTransfers = options_.headless;
   world.app().screenWidth = options_.width;
   world.app().screenHeight = options_.height;
   content::RegisterContent(world);  // also starts the delivery of the channel's replies

@@ -20,6 +20,11 @@ namespace eng {
 
 class HttpDownloads : public WorldSystem {
  public:
+  // When set, each poll waits until every transfer in flight has finished (each is still bounded
+  // by its own limits), so a download completes in the same frame of every run: headless runs
+  // stay deterministic. Default false: the frame never waits for the network.
+  bool waitForTransfers = false;
+
   explicit HttpDownloads(World&);
   ~HttpDownloads() override;
   HttpDownloads(const HttpDownloads&) = delete;

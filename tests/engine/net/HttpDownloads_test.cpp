@@ -136,6 +136,15 @@ TEST_F(HttpDownloadsTest, BodiesThatAreNoPictureOrTooBigAPictureGiveNoTexture) {
   EXPECT_NE(bomb->error().find("5000 x 5000"), std::string::npos) << bomb->error();
 }
 
+TEST_F(HttpDownloadsTest, WaitingForTransfersFinishesEachInTheFrameAfterItsStart) {
+  server_.ServeSlowly("/slow", "slow body", 0.2);
+  downloads().waitForTransfers = true;
+  HttpRequestHandle request = downloads().Get(server_.Url("/slow"));
+  world_->Step(1.0 / 60.0);
+  EXPECT_TRUE(request->isDone()) << "a headless run's frame waits for it";
+  EXPECT_EQ(request->body(), "slow body");
+}
+
 TEST_F(HttpDownloadsTest, ARequestNobodyHoldsIsCancelled) {
   server_.ServeSlowly("/slow", "x", 1);
   downloads().Get(server_.Url("/slow"));
