@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "content/catalog/ContentPacks.h"
 #include "content/catalog/InputTable.h"
 #include "content/scenes/gameplay/GamePlayScene.h"
 #include "content/scenes/menus/MenuScenes.h"
+#include "content/scenes/packs/PackScenes.h"
 #include "content/scenes/startup/StartUpScene.h"
 #include "content/templates/Templates.h"
 #include "engine/channel/ActivityReplySystem.h"
@@ -34,6 +36,9 @@ void RegisterContent(eng::World& world) {
   buildOrder.AddInParts(NameOf(game::Scenes::LevelSelection), scenes::BuildLevelSelection);
   buildOrder.AddInParts(NameOf(game::Scenes::PlayerSelection), scenes::BuildPlayerSelection);
   buildOrder.AddInParts(NameOf(game::Scenes::GamePlay), scenes::BuildGamePlayScene);
+  buildOrder.Add(std::string(catalog::kContentPacksScene), scenes::BuildContentPacks);
+  // Content packs may bring scenes of their own.
+  scenes::RegisterPackScenes(world);
 }
 
 }  // namespace content

@@ -1,5 +1,5 @@
 #pragma once
-// The menu screens: splash, main menu, level selection and hero selection. The level and hero
+// The menu screens: splash, main menu, level selection, hero selection and the content packs. The level and hero
 // selections are built in parts, so that loading them asynchronously spreads the work over frames.
 
 #include "engine/core/SceneBuild.h"
@@ -14,5 +14,7 @@ void BuildSplashScreen(eng::Scene& scene);
 void BuildMainMenu(eng::Scene& scene);
 eng::SceneBuild BuildLevelSelection(eng::Scene& scene);
 eng::SceneBuild BuildPlayerSelection(eng::Scene& scene);
+// The content-pack loader (catalog::kContentPacksScene).
+void BuildContentPacks(eng::Scene& scene);
 
 }  // namespace content::scenes
