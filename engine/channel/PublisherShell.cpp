@@ -46,8 +46,8 @@ void PublisherShell::Call(std::string_view method, std::string_view argument) {
     Reply("callChannel", ChannelSettingsText());
   } else if (method == "onAbPath") {
     ActivityReplies::Post({options_.receiverObject, "callAbPath", ContentPackPaths()});
-  } else if (method == "ADShowNative" && NativeAdsEnabled()) {
-    Reply("callNaviteData", std::string(kSampleNativeAd));
+  } else if (method == "ADShowNative") {
+    SendNativeAds();
   }
 }
 
@@ -107,10 +107,22 @@ std::vector<std::string> PublisherShell::ContentPackPaths() const {
   return paths;
 }
 
-bool PublisherShell::NativeAdsEnabled() const {
+std::optional<std::string> PublisherShell::AdRecordText(const nlohmann::json& settings, std::string_view key) {
+  const auto record = settings.find(key);
+  if (record == settings.end() || record->is_null()) return std::nullopt;
+  if (record->is_string()) return record->get<std::string>();
+  return record->dump();
+}
+
+void PublisherShell::SendNativeAds() {
   const nlohmann::json settings = ReadSettings(options_.settingsFileName);
-  const auto flag = settings.find("nativeAds");
-  return flag != settings.end() && flag->is_boolean() && flag->get<bool>();
+  if (std::optional<std::string> ad = AdRecordText(settings, "nativeAd")) {
+    Reply("callNaviteData", std::move(*ad));
+  } else {
+    const auto flag = settings.find("nativeAds");
+    if (flag != settings.end() && flag->is_boolean() && flag->get<bool>()) Reply("callNaviteData", std::string(kSampleNativeAd));
+  }
+  if (std::optional<std::string> icon = AdRecordText(settings, "iconAd")) Reply("callIconNaviteData", std::move(*icon));
 }
 
 void PublisherShell::Reply(std::string message, std::string argument) {

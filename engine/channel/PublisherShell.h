@@ -7,19 +7,26 @@
 //     A reply to the video that reaches the game first (a script answering) ends the video silently;
 //   - "onChannelInfo" replies "callChannel" with the settings file's "channel" entry, or defaults;
 //   - "onAbPath" replies "callAbPath" with the settings file's "abPaths" list (empty by default);
-//   - with "nativeAds": true in the settings file, "ADShowNative" replies "callNaviteData" with a
-//     sample text-only ad.
+//   - "ADShowNative" (the plain form) replies "callNaviteData" with the settings file's "nativeAd"
+//     record (or, with "nativeAds": true and no record, a sample text-only ad), then
+//     "callIconNaviteData" with its "iconAd" record, when it has one. A record is a native-ad JSON
+//     object as the SDK sends it; a text is sent as it is (deliberately broken ads, for tests).
 // Replies go through ActivityReplies to the object named `receiverObject`.
 //
 // Settings file: "publisher_shell.json" in the data directory, read at each request, e.g.
 //   {"channel": {"channelName": "huawei", "mail": "a@b.c", "moreGames": true, "platform": "Android"},
-//    "abPaths": ["packs/level1.pack"], "nativeAds": false}
+//    "abPaths": ["packs/level1.pack"],
+//    "nativeAd": {"code": 200, "adList": [{"adId": "a1", "creativeType": 2, "imgUrlList": ["http://..."]}]},
+//    "iconAd": {"code": 200, "adList": [...], "icon": {"type": 2, "horizontal": "right", "vertical": "top"}}}
+// (README.md, "The desktop publisher shell", describes every key.)
 // "channel" may also be a text, sent as it is ("" or deliberately broken settings, for tests).
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/channel/ActivityBridge.h"
 
@@ -72,7 +79,10 @@ class PublisherShell : public ActivityBridge {
  private:
   void Reply(std::string message, std::string argument);
   void StartVideo(std::string_view request, std::string_view parameter);
-  bool NativeAdsEnabled() const;
+  // Answers a native-ad request with the file's ad records.
+  void SendNativeAds();
+  // The record under `key` as the text to send; nullopt when there is none.
+  static std::optional<std::string> AdRecordText(const nlohmann::json& settings, std::string_view key);
 
   PublisherShellOptions options_;
   std::vector<Toast> toasts_;

@@ -18,7 +18,7 @@ class ReplyNotebook : public Component {
  public:
   std::vector<std::string> notes;
   ReplyNotebook() {
-    for (const char* name : {"callMsg", "callFail", "callChannel", "callNaviteData"}) {
+    for (const char* name : {"callMsg", "callFail", "callChannel", "callNaviteData", "callIconNaviteData"}) {
       OnMessage(name, [this, name](const MessageArg& arg) {
         const std::string* text = std::any_cast<std::string>(&arg);
         notes.push_back(std::string(name) + " " + (text ? *text : "?"));
@@ -164,6 +164,16 @@ TEST_F(Shell, SampleNativeAdsOnlyWhenTheSettingsAskForThem) {
   world_.Step(1.0 / 60.0);
   ASSERT_EQ(notebook_->notes.size(), 1u);
   EXPECT_TRUE(notebook_->notes[0].starts_with("callNaviteData {\"code\":200"));
+}
+
+TEST_F(Shell, ConfiguredNativeAndIconAdsAnswerEachPlainNativeAdRequest) {
+  WriteSettings(R"({"nativeAd": {"code": 200, "adList": [{"adId": "n1"}]}, "iconAd": "{broken", "nativeAds": true})");
+  ActivityBridge::Current().Call("ADShowNative", "101");
+  ActivityBridge::Current().Call("TestADShowNative", "101");
+  world_.Step(1.0 / 60.0);
+  EXPECT_EQ(notebook_->notes, (std::vector<std::string>{R"(callNaviteData {"adList":[{"adId":"n1"}],"code":200})",
+                                                        "callIconNaviteData {broken"}))
+      << "the record wins over the sample; a text is sent as it is";
 }
 
 TEST_F(Shell, RepliesAreDeliveredOnTheNextFrameInOrderAndDroppedWithAWarningWithoutReceiver) {
