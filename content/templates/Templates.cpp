@@ -1,6 +1,7 @@
 #include "content/templates/Templates.h"
 
 #include "content/templates/audio/SoundClips.h"
+#include "content/templates/channel/NativeAdTemplates.h"
 #include "content/templates/enemies/EnemyTemplates.h"
 #include "content/templates/heroes/HeroTemplates.h"
 #include "content/templates/signin/SignInItemTemplates.h"
@@ -14,6 +15,7 @@ void RegisterTemplates(eng::World& world) {
   RegisterEnemyTemplates(world);
   RegisterHeroTemplates(world);
   RegisterSignInItemTemplates(world);
+  RegisterNativeAdTemplates(world);
 }
 
 }  // namespace content::templates

@@ -1,19 +1,31 @@
 #include "game/channel/AdController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
 #include "game/channel/ClientIdeSystem.h"
 
 namespace game {
 
+namespace {
+
+struct Registration {
+  eng::Ref<AdController> instance;
+};
+
+}  // namespace
+
+eng::Ref<AdController>& AdController::_AdController() { return eng::RunState::Current().Get<Registration>().instance; }
+
 void AdController::Awake() {
-  if (_AdController && _AdController.get() != this) {
+  eng::Ref<AdController>& registered = _AdController();
+  if (registered && registered.get() != this) {
     world().Destroy(gameObject());
     return;
   }
   world().DontDestroyOnLoad(gameObject());
-  _AdController = this;
+  registered = this;
 }
 
 void AdController::ShowAD() {

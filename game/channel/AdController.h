@@ -9,7 +9,8 @@ namespace game {
 
 class AdController : public eng::Component {
  public:
-  static inline eng::Ref<AdController> _AdController;  // the registered instance
+  // The registered instance of this run (held weakly: empty once it is destroyed).
+  static eng::Ref<AdController>& _AdController();
 
   void Awake() override;
   void ShowAD();

@@ -7,6 +7,7 @@
 #include "content/catalog/Weapons.h"
 #include "content/scenes/gameplay/GamePlayHud.h"
 #include "content/scenes/gameplay/GamePlayLevels.h"
+#include "content/scenes/channel/NativeAdViews.h"
 #include "content/templates/Materials.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -137,6 +138,7 @@ eng::SceneBuild BuildGamePlayScene(eng::Scene& scene) {
   controller.GameLooseDelay = catalog::kGameLooseDelay;
   controller.SFX_Elements = sfx;
   controller.Game_Elements = BuildHud(scene, controller, demo);
+  PlaceNativeAdViews(scene);
 }
 
 }  // namespace content::scenes

@@ -5,6 +5,7 @@
 
 #include "content/catalog/Levels.h"
 #include "content/scenes/menus/MenuScenes.h"
+#include "content/scenes/channel/NativeAdViews.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -78,6 +79,7 @@ eng::SceneBuild BuildLevelSelection(eng::Scene& scene) {
     click.playOnAwake = false;
     screen.ButtonClick = click;
   });
+  PlaceNativeAdViews(scene);
 }
 
 }  // namespace content::scenes

@@ -2,6 +2,8 @@
 // publisher's buttons; exit and the reset of progress ask first, and a help panel explains the game.
 // The daily sign-in calendar and the coin store open from their own buttons.
 
+#include "content/catalog/ContentPacks.h"
+#include "content/scenes/channel/NativeAdViews.h"
 #include "content/scenes/menus/MainMenuPanels.h"
 #include "content/scenes/menus/MenuScenes.h"
 #include "content/ui/UiKit.h"
@@ -10,6 +12,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "game/channel/ADEvent.h"
+#include "game/channel/AdController.h"
+#include "game/channel/AdShowIcon.h"
 #include "game/flow/Nimbo_MainMenu.h"
 #include "game/shared/Scenes.h"
 
@@ -70,6 +75,30 @@ void ResetDialogue(eng::GameObject& canvas, Menu& menu, const eng::Ref<Menu>& re
                 "ResetDialogue.SetActive(false)", {palette::kQuiet, 30, "CANCEL"});
 }
 
+// The channel's parts of the menu: the customer-service line and the switches of the more-games
+// and privacy buttons (ADEvent), the ad icon where the channel allows one, and the content packs.
+void ChannelParts(eng::Scene& scene, eng::GameObject& canvas, eng::Button& moreGames, eng::Button& privacy) {
+  ObjectBuilder info = Area(canvas, "ChannelInfo", {{0, 0}, {24, 118}, {460, 34}});
+  game::ADEvent& panel = info.Add<game::ADEvent>();
+  eng::Text& mail = Label(info, "Email", {{0, 0.5f}, {0, 0}, {460, 34}}, "", 20, palette::kSoftText, eng::TextAnchor::MiddleLeft);
+  panel.Email = mail.gameObject();
+  panel.MoreGame = moreGames.gameObject();
+  panel.YsclBtn = privacy.gameObject();
+
+  Build(scene, "AdController").With<game::AdController>();
+  eng::Button& adIcon = CaptionButton(canvas, "AdIcon", {{0, 0.5f}, {24, 40}, {96, 96}}, "AD",
+                                      [] {
+                                        if (game::AdController* ads = game::AdController::_AdController().get()) ads->ShowAD();
+                                      },
+                                      "AdController.ShowAD", {palette::kAccent, 30, "广告"});
+  adIcon.gameObject().AddComponent<game::AdShowIcon>();
+
+  eng::World& world = scene.world();
+  CaptionButton(canvas, "PacksBtn", {{0, 1}, {24, -104}, {150, 64}}, "扩展",
+                [&world] { world.LoadScene(catalog::kContentPacksScene); }, "LoadScene(ContentPacks)",
+                {palette::kQuiet, 26, "PACKS"});
+}
+
 }  // namespace
 
 void BuildMainMenu(eng::Scene& scene) {
@@ -101,6 +130,7 @@ void BuildMainMenu(eng::Scene& scene) {
                        {"ResetBtn", "重置进度", "RESET", nullptr, ""},
                        {"LogOutBtn", "注销账号", "LOG OUT", &Menu::LogOut, "Nimbo_MainMenu.LogOut"}};
   eng::Button* resetButton = nullptr;
+  eng::Button* rowButtons[4] = {};
   for (int i = 0; i < 4; ++i) {
     ButtonLook look = quiet;
     look.subtitle = row[i].subtitle;
@@ -108,7 +138,9 @@ void BuildMainMenu(eng::Scene& scene) {
                                         row[i].caption, row[i].operation ? Call(ref, row[i].operation) : nullptr,
                                         row[i].target, look);
     if (!row[i].operation) resetButton = &button;
+    rowButtons[i] = &button;
   }
+  ChannelParts(scene, canvas, *rowButtons[0], *rowButtons[1]);
 
   // Exit, help and reset open their dialogs; the dialogs are built last so they lie over everything.
   eng::Button& exitButton = CaptionButton(canvas, "ExitBtn", {{0, 1}, {24, -24}, {150, 64}}, "退出", nullptr, "",
@@ -134,6 +166,7 @@ void BuildMainMenu(eng::Scene& scene) {
     music.loop = true;
     music.volume = 0.4f;
   });
+  PlaceNativeAdViews(scene);
 }
 
 }  // namespace content::scenes

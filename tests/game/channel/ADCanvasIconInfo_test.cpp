@@ -110,14 +110,13 @@ TEST_F(IconView, TheSdkShowsAndHidesTheGroupAndClosesWithoutAReport) {
 class AdControllerTest : public test::ChannelFixture {};
 
 TEST_F(AdControllerTest, ExistsOnceAndForwardsItsButtonsToTheActivity) {
-  AdController::_AdController = nullptr;
   AdController& first = world_.CreateObject("AdController").AddComponent<AdController>();
   world_.CreateObject("AdController").AddComponent<AdController>();
   world_.Step(1.0 / 60.0);
   world_.LoadScene("Other");
   world_.Step(1.0 / 60.0);
   EXPECT_EQ(world_.FindObjectsOfType<AdController>().size(), 1u);
-  EXPECT_EQ(AdController::_AdController.get(), &first) << "the first survives the scene change";
+  EXPECT_EQ(AdController::_AdController().get(), &first) << "the first survives the scene change";
   first.ShowAD();
   first.exit();
   EXPECT_EQ(Sent(), (std::vector<std::string>{"ShowAD ", "VexToAndroidExit "}));
