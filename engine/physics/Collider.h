@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicMaterial.h"
 
 namespace eng {
 
@@ -34,6 +35,7 @@ class Collider : public Component {
 
   bool isTrigger = false;
   Vec3 center{0.0f};  // offset of the shape from the object's origin, in local units
+  PhysicMaterial material;  // friction and bounce against other colliders (PhysicMaterial.h)
 
   // The rigid body this collider is part of (or moves with, for a trigger), or null.
   Rigidbody* attachedRigidbody() const;

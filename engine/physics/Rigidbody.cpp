@@ -161,11 +161,15 @@ void Rigidbody::AddExplosionForce(float force, const Vec3& center, float radius,
 }
 
 void Rigidbody::MovePosition(const Vec3& p) {
-  if (state_) state_->movePosition = p;
+  if (!state_) return;
+  state_->movePosition = p;
+  state_->scene->PreviewMove(*state_);
 }
 
 void Rigidbody::MoveRotation(const Quat& q) {
-  if (state_) state_->moveRotation = q;
+  if (!state_) return;
+  state_->moveRotation = q;
+  state_->scene->PreviewMove(*state_);
 }
 
 }  // namespace eng

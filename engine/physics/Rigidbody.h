@@ -57,17 +57,34 @@ class Rigidbody : public Component {
   Rigidbody();
   ~Rigidbody() override;
 
-  float mass = 1.0f;          // kilograms; at least 1e-7
-  float drag = 0.0f;          // linear damping per second: v *= 1 - drag * dt each step
-  float angularDrag = 0.05f;  // angular damping per second, as drag
+  // Set maxAngularVelocity to this to lift the cap.
+  static constexpr float kNoAngularSpeedCap = math::kInfinity;
+
+  // Default 1. Kilograms; at least 1e-7 is used.
+  float mass = 1.0f;
+  // Default 0. Linear damping per second: each step the velocity is multiplied by
+  // max(0, 1 - drag * dt), after forces and before contacts; 0 keeps the velocity.
+  float drag = 0.0f;
+  // Default 0.05. Angular damping per second, the same law applied to the angular velocity.
+  float angularDrag = 0.05f;
+  // Default true: the world's gravity (PhysicsWorld::gravity()) accelerates the body, whatever its
+  // mass. False: no gravity at all; other forces still act. Kinematic bodies ignore it.
   bool useGravity = true;
-  bool isKinematic = false;  // moved only by code (MovePosition, transform); pushes dynamic bodies
-  uint32_t constraints = RigidbodyConstraints::None;
-  float maxAngularVelocity = 7.0f;  // radians per second; faster spins are clamped
-  CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
+  // Default false. Kinematic: moved only by code (MovePosition, MoveRotation, the transform);
+  // pushes dynamic bodies and is never pushed back.
+  bool isKinematic = false;
+  uint32_t constraints = RigidbodyConstraints::None;  // default: free on every axis
+  // Default 7. Radians per second: before each step a faster spin is slowed to this, keeping its
+  // axis. kNoAngularSpeedCap (or any larger value) lifts the cap; the simulation itself never
+  // turns a body by more than a quarter turn per step (78.5 rad/s at 0.02 s).
+  float maxAngularVelocity = 7.0f;
+  CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;  // default Discrete
 
   // ---- state ----
-  Vec3 velocity() const;  // metres per second, world space
+  // Metres per second, world space. A kinematic body moved by MovePosition reports the velocity
+  // of that move, from the moment MovePosition is called (and to contacts), until a step in
+  // which it is not moved.
+  Vec3 velocity() const;
   void SetVelocity(const Vec3& v);
   Vec3 angularVelocity() const;  // radians per second about world axes
   void SetAngularVelocity(const Vec3& w);
@@ -98,7 +115,9 @@ class Rigidbody : public Component {
 
   // ---- moving by code ----
   // Moves the body to `position` during the next physics step. A kinematic body travels there
-  // (pushing what is in the way); a dynamic one is placed there and keeps its velocity.
+  // (pushing what is in the way) at the velocity that takes it there in one step; a dynamic one
+  // is placed there and keeps its velocity. Queries and position() see the target at once, so
+  // that what aims at the body before the step aims at where it is going.
   void MovePosition(const Vec3& position);
   void MoveRotation(const Quat& rotation);
 

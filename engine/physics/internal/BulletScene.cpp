@@ -5,6 +5,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include "engine/core/GameObject.h"
@@ -63,6 +64,27 @@ bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
   return a->scene->Allowed(*a, *b);
 }
 
+// Bullet asks this for each new contact point of an object flagged for custom materials; the
+// wrappers name the touching part (a compound child, or a triangle of a mesh below it).
+const ColliderState* PartOf(const btCollisionObjectWrapper* w) {
+  for (const btCollisionObjectWrapper* at = w; at; at = at->m_parent) {
+    if (const void* p = at->getCollisionShape()->getUserPointer()) return static_cast<const ColliderState*>(p);
+  }
+  return ColliderOf(w->getCollisionObject(), -1);
+}
+
+bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                      const btCollisionObjectWrapper* w1, int, int) {
+  const ColliderState* a = PartOf(w0);
+  const ColliderState* b = PartOf(w1);
+  const PhysicMaterial ma = a ? a->appliedMaterial : PhysicMaterial{};
+  const PhysicMaterial mb = b ? b->appliedMaterial : PhysicMaterial{};
+  cp.m_combinedFriction =
+      std::clamp(PhysicMaterial::Combine(ma.friction, ma.frictionCombine, mb.friction, mb.frictionCombine), 0.0f, 10.0f);
+  cp.m_combinedRestitution = PhysicMaterial::Combine(ma.bounciness, ma.bounceCombine, mb.bounciness, mb.bounceCombine);
+  return true;
+}
+
 bool SamePose(const Vec3& p, const Quat& q, const Vec3& p2, const Quat& q2) {
   return p == p2 && q.x == q2.x && q.y == q2.y && q.z == q2.z && q.w == q2.w;
 }
@@ -104,6 +126,7 @@ BulletScene::BulletScene(World& world) : world_(world) {
   dynamics_->setForceUpdateAllAabbs(false);
   dynamics_->setGravity(ToBt(gravity_));
   gCompoundChildShapePairCallback = &ChildPairAllowed;
+  gContactAddedCallback = &CombineMaterials;
   gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
   layerCollides_.fill(0xFFFFFFFFu);
 }
@@ -138,6 +161,7 @@ void BulletScene::AddCollider(Collider& c) {
   s.built = BuildShape(s.appliedShape, s.appliedScale, s.isController);
   s.built.shape->setUserPointer(&s);
   s.appliedLayer = LayerOf(s);
+  s.appliedMaterial = c.material;
   pending_.push_back(&s);
 }
 
@@ -149,6 +173,7 @@ void BulletScene::Settle() {
       if (!s->unbound) continue;
       ShapeChanged(*s);
       s->appliedLayer = LayerOf(*s);
+      s->appliedMaterial = s->collider->material;
       Resolve(*s);
     }
   }
@@ -260,6 +285,7 @@ void BulletScene::EnsureOwnObject(ColliderState& s) {
     s.object->setWorldTransform(ShapePose(s));
     s.object->setInterpolationWorldTransform(s.object->getWorldTransform());
     ConfigureOwnObject(s);
+    ApplyMaterial(s.object.get());
     dynamics_->addCollisionObject(s.object.get(), static_cast<int>(LayersOf(s)), btBroadphaseProxy::AllFilter);
     return;
   }
@@ -286,6 +312,28 @@ void BulletScene::ConfigureOwnObject(ColliderState& s) {
 
 void BulletScene::RefreshPairs(btCollisionObject* object) {
   if (object && object->getBroadphaseHandle()) dynamics_->refreshBroadphaseProxy(object);
+}
+
+void BulletScene::ApplyMaterial(btCollisionObject* object) {
+  if (!object) return;
+  const auto* p = static_cast<const Participant*>(object->getUserPointer());
+  if (!p) return;
+  const PhysicMaterial defaults;
+  bool custom = false;
+  const ColliderState* single = nullptr;
+  if (p->kind == Participant::Kind::Collider) {
+    single = static_cast<const ColliderState*>(p);
+    custom = !(single->appliedMaterial == defaults);
+  } else {
+    const auto& body = static_cast<const BodyState&>(*p);
+    for (const ColliderState* s : body.solids) custom = custom || !(s->appliedMaterial == defaults);
+    if (!body.compoundShape() && !body.solids.empty()) single = body.solids.front();
+  }
+  const PhysicMaterial& m = single ? single->appliedMaterial : defaults;
+  object->setFriction(m.friction);
+  object->setRestitution(m.bounciness);
+  const int flags = object->getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  object->setCollisionFlags(custom ? flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK : flags);
 }
 
 // The filter group is free for this: pairing goes through our own filter callback, and Bullet's
@@ -536,6 +584,7 @@ void BulletScene::ApplyBodySettings(BodyState& b) {
   b.applied.continuous = continuous;
   b.applied.stepLength = stepLength_;
 
+  ApplyMaterial(&body);
   dynamics_->addRigidBody(&body, static_cast<int>(LayersOf(b)), btBroadphaseProxy::AllFilter);
   b.inWorld = true;
   body.setGravity(r.useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
@@ -590,6 +639,10 @@ void BulletScene::SyncBody(BodyState& b, std::vector<ColliderState*>& toResolve)
       StampLayers(ObjectOf(*s));
       RefreshPairs(ObjectOf(*s));
     }
+    if (!(s->collider->material == s->appliedMaterial)) {
+      s->appliedMaterial = s->collider->material;
+      ApplyMaterial(ObjectOf(*s));
+    }
   }
   if (rebuild) return;  // marked dirty; settings and pose follow at the rebuild, before the step
   const auto& a = b.applied;
@@ -613,15 +666,14 @@ void BulletScene::SyncBody(BodyState& b, std::vector<ColliderState*>& toResolve)
     b.syncedRotation = q;
   }
   if (b.movePosition || b.moveRotation) {
-    btTransform target = body.getWorldTransform();
-    if (b.movePosition) target.setOrigin(ToBt(*b.movePosition));
-    if (b.moveRotation) target.setRotation(ToBt(glm::normalize(*b.moveRotation)));
-    body.setWorldTransform(target);  // a kinematic body's velocity comes from this difference
-    if (b.motion == Motion::Dynamic) body.setInterpolationWorldTransform(target);
-    body.activate(true);
+    ApplyMove(b);  // again: a teleport above may have moved the starting point
     b.movePosition.reset();
     b.moveRotation.reset();
     b.movedByCode = true;
+  } else if (b.motion == Motion::Kinematic) {
+    // Not moved this step: at rest, as the step itself will find.
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
   }
 
   // Child colliders that moved relative to the body (animated parts).
@@ -659,6 +711,10 @@ void BulletScene::SyncOwn(ColliderState& s, std::vector<ColliderState*>& toResol
     StampLayers(s.object.get());
     RefreshPairs(s.object.get());
   }
+  if (!(c.material == s.appliedMaterial)) {
+    s.appliedMaterial = c.material;
+    ApplyMaterial(s.object.get());
+  }
   const Transform& t = c.transform();
   const Vec3 p = t.position();
   const Quat q = t.rotation();
@@ -686,6 +742,38 @@ void BulletScene::Sync() {
     for (ColliderState* s : later) Resolve(*s);
     RebuildDirtyBodies();
   }
+}
+
+void BulletScene::ApplyMove(BodyState& b) {
+  btRigidBody& body = *b.body;
+  btTransform target = body.getWorldTransform();
+  if (b.movePosition) target.setOrigin(ToBt(*b.movePosition));
+  if (b.moveRotation) target.setRotation(ToBt(glm::normalize(*b.moveRotation)));
+  body.setWorldTransform(target);
+  if (b.motion == Motion::Dynamic) {
+    body.setInterpolationWorldTransform(target);
+  } else {
+    SetMoveVelocity(b);
+  }
+  body.activate(true);
+  dynamics_->updateSingleAabb(&body);
+}
+
+// From the pose at the last step (which Bullet keeps as the interpolation pose of a kinematic
+// body) to the target, over one step: what Bullet itself will find when the step begins.
+void BulletScene::SetMoveVelocity(BodyState& b) {
+  btRigidBody& body = *b.body;
+  const float dt = world_.time().fixedDeltaTime > 0.0f ? world_.time().fixedDeltaTime : stepLength_;
+  btVector3 linear, angular;
+  btTransformUtil::calculateVelocity(body.getInterpolationWorldTransform(), body.getWorldTransform(), dt, linear,
+                                     angular);
+  body.setLinearVelocity(linear);
+  body.setAngularVelocity(angular);
+}
+
+void BulletScene::PreviewMove(BodyState& b) {
+  if (!b.inWorld) Settle();
+  if (b.inWorld) ApplyMove(b);
 }
 
 void BulletScene::PrepareMover(ColliderState& s) {

@@ -98,6 +98,10 @@ class BulletScene {
   // space) that would separate them.
   Vec3 Depenetration(const ColliderState& mover);
 
+  // MovePosition / MoveRotation: the body's simulated pose goes to the target at once, so that
+  // queries before the step see where it is going, and a kinematic body takes the move's velocity.
+  void PreviewMove(BodyState& b);
+
   // Before a character controller moves: its own shape and pose up to date, bodies complete.
   void PrepareMover(ColliderState& s);
 
@@ -126,12 +130,17 @@ class BulletScene {
   void SyncOwn(ColliderState& s, std::vector<ColliderState*>& toResolve);
   bool ShapeChanged(ColliderState& s);
   void RefreshPairs(btCollisionObject* object);
+  // Brings colliders' materials to their Bullet object: friction and bounce, and the contact
+  // callback that combines them when one differs from the defaults.
+  void ApplyMaterial(btCollisionObject* object);
   // Writes the layers of an object's colliders into its broadphase proxy, where queries read them.
   void StampLayers(btCollisionObject* object);
   static uint32_t LayersOf(const Participant& p);
   btCollisionObject* ObjectOf(const ColliderState& s) const;
   Rigidbody* FindBody(Collider& c) const;
   void WriteBack(BodyState& b);
+  void ApplyMove(BodyState& b);
+  void SetMoveVelocity(BodyState& b);
 
   World& world_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;

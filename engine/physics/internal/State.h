@@ -16,6 +16,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/internal/ShapeFactory.h"
 
 namespace eng {
@@ -54,6 +55,7 @@ struct ColliderState : Participant {
   Vec3 appliedScale{1.0f};
   bool appliedTrigger = false;
   int appliedLayer = 0;
+  PhysicMaterial appliedMaterial;
 
   Rigidbody* attached = nullptr;              // the body it is part of or moves with
   BodyState* body = nullptr;                  // set when it is a solid part of `attached`

@@ -98,3 +98,61 @@ TEST(Rigidbody, FollowsItsTransformWhenCodeMovesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KinematicMove, TheMoveIsSeenAtOnceAsPoseAndVelocityAndReachesContacts) {
+  PhysicsScene s;
+  GameObject& hero = s.Box("Hero", {0, 1, 0});
+  Rigidbody& body = *hero.GetComponent<Rigidbody>();
+  body.isKinematic = true;
+  GameObject& ball = s.Sphere("Ball", {3.0f, 1, 0});
+  ball.GetComponent<Rigidbody>()->useGravity = false;
+  auto& heard = ball.AddComponent<ContactRecorder>();
+  s.Steps(2);
+  EXPECT_EQ(body.velocity(), Vec3(0.0f));
+
+  const float dt = s.world.time().fixedDeltaTime;
+  body.MovePosition({0.1f, 1, 0});
+  EXPECT_NEAR(body.velocity().x, 0.1f / dt, 1e-3f) << "before the step";
+  EXPECT_NEAR(body.position().x, 0.1f, 1e-6f);
+  // A droid at z = 5 aiming at the hero's new place hits it there.
+  const auto aim = s.physics.Raycast({0.1f, 1, 5}, {0, 0, -1});
+  ASSERT_TRUE(aim);
+  EXPECT_EQ(aim->collider->gameObject().name, "Hero");
+  // Aiming where it was a step ago, past its new edge, misses it.
+  const auto stale = s.physics.Raycast({-0.45f, 1, 5}, {0, 0, -1}, 10.0f);
+  EXPECT_FALSE(stale && stale->collider->gameObject().name == "Hero");
+  s.Steps(1);
+  EXPECT_NEAR(body.velocity().x, 5.0f, 1e-3f) << "after the step";
+  EXPECT_NEAR(hero.transform().position().x, 0.1f, 1e-6f);
+
+  // Onwards at 5 m/s into the ball: the contact carries the hero's speed.
+  for (int i = 2; i < 30 && heard.collisions.empty(); ++i) {
+    body.MovePosition({0.1f * float(i), 1, 0});
+    s.Steps(1);
+  }
+  ASSERT_FALSE(heard.collisions.empty());
+  EXPECT_NEAR(math::Magnitude(heard.collisions.front().relativeVelocity), 5.0f, 0.05f);
+
+  s.Steps(1);  // not moved this step
+  EXPECT_EQ(body.velocity(), Vec3(0.0f));
+}
+
+TEST(AngularSpeedCap, ClampsSpinsUnlessLifted) {
+  PhysicsScene s;
+  auto spin = [&](float cap) {
+    GameObject& g = s.Sphere("Top", {0, 0, 0});
+    Rigidbody& rb = *g.GetComponent<Rigidbody>();
+    rb.useGravity = false;
+    rb.angularDrag = 0.0f;
+    rb.maxAngularVelocity = cap;
+    rb.SetAngularVelocity({0, 50, 0});
+    s.Steps(3);
+    return rb.angularVelocity().y;
+  };
+  EXPECT_NEAR(spin(7.0f), 7.0f, 1e-3f) << "the default cap";
+  EXPECT_NEAR(spin(Rigidbody::kNoAngularSpeedCap), 50.0f, 1e-3f);
+}
+
+}  // namespace
