@@ -14,10 +14,29 @@ PhysicsWorld* Physics::Current() {
   return &world->system<PhysicsWorld>();
 }
 
-std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                           uint32_t layerMask, QueryTriggerInteraction triggers) {
+std::optional<RaycastHit> Physics::Raycast(const RayQuery& ray) {
   PhysicsWorld* p = Current();
-  return p ? p->Raycast(origin, direction, maxDistance, layerMask, triggers) : std::nullopt;
+  return p ? p->Raycast(ray) : std::nullopt;
+}
+
+std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                           uint32_t layerMask, QueryTriggerInteraction triggers, QueryIgnore ignore) {
+  return Raycast(RayQuery{origin, direction, maxDistance, layerMask, triggers, ignore});
+}
+
+int Physics::RaycastAll(const RayQuery& ray, std::span<RaycastHit> hits) {
+  PhysicsWorld* p = Current();
+  return p ? p->RaycastAll(ray, hits) : 0;
+}
+
+int Physics::OverlapSphere(const SphereQuery& sphere, std::span<Collider*> colliders) {
+  PhysicsWorld* p = Current();
+  return p ? p->OverlapSphere(sphere, colliders) : 0;
+}
+
+std::optional<RaycastHit> Physics::SphereCast(const RayQuery& ray, float radius) {
+  PhysicsWorld* p = Current();
+  return p ? p->SphereCast(ray, radius) : std::nullopt;
 }
 
 bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,

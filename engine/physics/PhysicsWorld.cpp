@@ -44,7 +44,7 @@ int PhysicsWorld::RaycastAll(const RayQuery& ray, std::span<RaycastHit> hits) {
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                  uint32_t layerMask, QueryTriggerInteraction triggers) {
-  const RayQuery ray{origin, direction, maxDistance, layerMask, triggers};
+  const RayQuery ray{origin, direction, maxDistance, layerMask, triggers, {}};
   std::vector<RaycastHit> hits(16);
   size_t stored;
   while ((stored = static_cast<size_t>(RaycastAll(ray, hits))) == hits.size()) hits.resize(hits.size() * 2);
@@ -61,14 +61,14 @@ int PhysicsWorld::OverlapSphere(const SphereQuery& sphere, std::span<Collider*> 
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, uint32_t layerMask,
                                                    QueryTriggerInteraction triggers) {
-  const SphereQuery sphere{center, radius, layerMask, triggers};
+  const SphereQuery sphere{center, radius, layerMask, triggers, {}};
   std::vector<Collider*> out(static_cast<size_t>(std::max(0, OverlapSphere(sphere, {}))));
   OverlapSphere(sphere, out);
   return out;
 }
 
 bool PhysicsWorld::CheckSphere(const Vec3& center, float radius, uint32_t layerMask, QueryTriggerInteraction triggers) {
-  return OverlapSphere(SphereQuery{center, radius, layerMask, triggers}, {}) > 0;
+  return OverlapSphere(SphereQuery{center, radius, layerMask, triggers, {}}, {}) > 0;
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(const RayQuery& ray, float radius) {
