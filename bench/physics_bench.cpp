@@ -27,6 +27,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/BoxCollider.h"
@@ -267,6 +268,7 @@ class BareSightRay : public btBroadphaseRayCallback {
 struct BulletCrowd {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
@@ -278,7 +280,13 @@ struct BulletCrowd {
   std::vector<const btCollisionObject*> sights;
   int frame = 0;
 
+  // Tuned as the engine is: balls against boxes by the dedicated test, no gyroscopic solve for
+  // balls, boxes of static objects updated only when they move, the engine's sleep thresholds.
   BulletCrowd() {
+    boxSphere.m_swapped = true;
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+    dynamics.setForceUpdateAllAabbs(false);
     dynamics.setGravity(btVector3(0, -9.81f, 0));
     ground = std::make_unique<btRigidBody>(0.0f, nullptr, &groundShape);
     ground->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
@@ -296,6 +304,7 @@ struct BulletCrowd {
       const eng::Vec3 at = DroidStart(i);
       body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
       body->setDamping(0.0f, 0.05f);
+      body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
       body->setSleepingThresholds(0.1f, 0.1f);
       dynamics.addRigidBody(body.get());
       droids.push_back(std::move(body));
@@ -358,6 +367,20 @@ void BM_CrowdSightRays(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdSightRays)->Unit(benchmark::kMicrosecond);
 
+void BM_CrowdSightRays_BareBullet(benchmark::State& state) {
+  BulletCrowd crowd;
+  for (int i = 0; i < 50; ++i) crowd.Frame();
+  double seconds = 0.0;
+  for (auto _ : state) {
+    const Clock::time_point begin = Clock::now();
+    crowd.CastRays();
+    seconds += Seconds(begin);
+  }
+  const double rays = static_cast<double>(state.iterations()) * kDroids;
+  state.counters["ns_per_ray"] = rays > 0 ? seconds / rays * 1e9 : 0.0;
+}
+BENCHMARK(BM_CrowdSightRays_BareBullet)->Unit(benchmark::kMicrosecond);
+
 void BM_CrowdRayBatch(benchmark::State& state) {
   const int threads = state.range(0) > 0 ? static_cast<int>(state.range(0)) : eng::physics::QueryThreads::MachineThreads();
   EngineCrowd crowd;
@@ -418,6 +441,7 @@ void CrowdFrame(benchmark::State& state, int threads) {
   }
   const double frames = static_cast<double>(state.iterations());
   const double frame = frames > 0 ? seconds / frames : 0.0;
+  state.counters["steps_per_frame"] = (crowd.world.time().fixedTime / kStep) / (crowd.frame + 1);
   state.counters["us_per_frame"] = frame * 1e6;
   state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
   state.counters["engine_vs_bullet"] = bareFrameSeconds > 0 ? frame / bareFrameSeconds : 0.0;

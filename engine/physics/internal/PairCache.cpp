@@ -10,10 +10,17 @@ btBroadphasePair* PairCache::addOverlappingPair(btBroadphaseProxy* proxy0, btBro
   const int before = getNumOverlappingPairs();
   btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(proxy0, proxy1);
   if (pair && getNumOverlappingPairs() != before) {
-    partners_[proxy0].push_back(proxy1);
-    partners_[proxy1].push_back(proxy0);
+    Link(proxy0, proxy1);
+    Link(proxy1, proxy0);
   }
   return pair;
+}
+
+void PairCache::Link(btBroadphaseProxy* from, btBroadphaseProxy* to) {
+  std::vector<btBroadphaseProxy*>& list = partners_[from];
+  // Room for a crowd's neighbours from the start, so that the lists seldom grow in a frame.
+  if (list.capacity() == 0) list.reserve(kPartnersReserved);
+  list.push_back(to);
 }
 
 void* PairCache::removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1, btDispatcher* dispatcher) {
@@ -46,7 +53,8 @@ void PairCache::Unlink(btBroadphaseProxy* from, btBroadphaseProxy* to) {
   if (at == list.end()) return;
   *at = list.back();
   list.pop_back();
-  if (list.empty()) partners_.erase(it);
+  // An empty list stays (until its proxy goes): pairs come and go every step in a crowd, and
+  // a list freed and made again each time would allocate in every frame.
 }
 
 }  // namespace eng::physics

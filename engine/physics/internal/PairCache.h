@@ -19,6 +19,8 @@ class PairCache : public btHashedOverlappingPairCache {
   void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
 
  private:
+  static constexpr size_t kPartnersReserved = 16;
+  void Link(btBroadphaseProxy* from, btBroadphaseProxy* to);
   void Unlink(btBroadphaseProxy* from, btBroadphaseProxy* to);
   std::unordered_map<btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> partners_;
 };
