@@ -386,15 +386,18 @@ void BM_CrowdRayBatch(benchmark::State& state) {
   EngineCrowd crowd;
   for (int i = 0; i < 50; ++i) crowd.Frame(false);
   crowd.AimRays();
-  double oneThread = 0.0, many = 0.0;
+  // The same batch on the calling thread alone, first.
+  constexpr int kAlone = 100;
+  crowd.physics.SetQueryThreads(1);
+  crowd.CastBatch();
+  Clock::time_point begin = Clock::now();
+  for (int i = 0; i < kAlone; ++i) crowd.CastBatch();
+  const double alone = Seconds(begin) / kAlone;
+  crowd.physics.SetQueryThreads(threads);
+  crowd.CastBatch();  // the workers start
+  double many = 0.0;
   uint64_t allocations = 0;
   for (auto _ : state) {
-    crowd.physics.SetQueryThreads(1);
-    Clock::time_point begin = Clock::now();
-    crowd.CastBatch();
-    oneThread += Seconds(begin);
-    crowd.physics.SetQueryThreads(threads);
-    crowd.CastBatch();  // the workers are up
     const uint64_t before = HeapAllocations();
     begin = Clock::now();
     crowd.CastBatch();
@@ -402,12 +405,13 @@ void BM_CrowdRayBatch(benchmark::State& state) {
     allocations += HeapAllocations() - before;
   }
   const double rays = static_cast<double>(state.iterations()) * kDroids;
+  const double batches = static_cast<double>(state.iterations());
   state.counters["threads"] = threads;
   state.counters["ns_per_ray"] = rays > 0 ? many / rays * 1e9 : 0.0;
-  state.counters["speedup"] = many > 0 ? oneThread / many : 0.0;
+  state.counters["speedup"] = many > 0 ? alone / (many / batches) : 0.0;
   state.counters["allocs_per_query"] = rays > 0 ? static_cast<double>(allocations) / rays : 0.0;
 }
-BENCHMARK(BM_CrowdRayBatch)->Arg(1)->Arg(2)->Arg(0)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdRayBatch)->Arg(1)->Arg(2)->Arg(0)->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 // The bare-Bullet frame, measured now so that the engine frames compare with the same machine.
 double bareFrameSeconds = 0.0;

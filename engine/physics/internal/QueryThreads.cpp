@@ -19,20 +19,20 @@ void QueryThreads::SetSize(int threads) {
 }
 
 void QueryThreads::Start() {
-  stopping_ = false;
+  stopping_.store(false);
   while (static_cast<int>(workers_.size()) < threads_ - 1) {
     workers_.push_back(std::make_unique<Worker>());
     Worker& w = *workers_.back();
-    w.thread = std::thread([this, &w, seen = generation_] { Loop(w, seen); });
+    w.thread = std::thread([this, &w] { Loop(w); });
   }
 }
 
 void QueryThreads::Stop() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
+  stopping_.store(true);
+  for (auto& w : workers_) {
+    w->go.fetch_add(1, std::memory_order_release);
+    w->go.notify_one();
   }
-  wake_.notify_all();
   for (auto& w : workers_) w->thread.join();
   workers_.clear();
 }
@@ -45,45 +45,41 @@ void QueryThreads::Drain(QueryScratch& scratch) {
   }
 }
 
-void QueryThreads::Loop(Worker& worker, uint64_t seen) {
+// Each worker sleeps on its own counter, so a batch wakes exactly the workers it wants and
+// nobody queues for a lock.
+void QueryThreads::Loop(Worker& worker) {
+  uint64_t seen = 0;
   for (;;) {
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
-      if (stopping_) return;
-      seen = generation_;
-    }
+    worker.go.wait(seen, std::memory_order_acquire);
+    seen = worker.go.load(std::memory_order_acquire);
+    if (stopping_.load()) return;
     Drain(worker.scratch);
-    {
-      std::lock_guard lock(mutex_);
-      --busy_;
-    }
-    finished_.notify_one();
+    if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1) busy_.notify_one();
   }
 }
 
 void QueryThreads::Run(size_t count, size_t chunk, Work work, const void* context, QueryScratch& own) {
   if (count == 0) return;
-  chunk = std::max<size_t>(1, chunk);
-  if (threads_ == 1 || count <= chunk) {
+  const int active = std::clamp(static_cast<int>(count / kQueriesPerThread), 1, threads_);
+  if (active == 1 || count <= chunk) {
     work(context, 0, count, own);
     return;
   }
   if (static_cast<int>(workers_.size()) != threads_ - 1) Start();
-  {
-    std::lock_guard lock(mutex_);
-    work_ = work;
-    context_ = context;
-    count_ = count;
-    chunk_ = chunk;
-    next_.store(0, std::memory_order_relaxed);
-    busy_ = static_cast<int>(workers_.size());
-    ++generation_;
+  work_ = work;
+  context_ = context;
+  count_ = count;
+  // About four chunks per thread, so that a late thread still finds work, but no smaller than
+  // a quarter of `chunk`, so that handing out stays cheap.
+  chunk_ = std::clamp(count / (static_cast<size_t>(active) * 4), std::max<size_t>(1, chunk / 4), chunk);
+  next_.store(0, std::memory_order_relaxed);
+  busy_.store(active - 1, std::memory_order_relaxed);
+  for (int i = 0; i < active - 1; ++i) {
+    workers_[static_cast<size_t>(i)]->go.fetch_add(1, std::memory_order_release);
+    workers_[static_cast<size_t>(i)]->go.notify_one();
   }
-  wake_.notify_all();
   Drain(own);
-  std::unique_lock lock(mutex_);
-  finished_.wait(lock, [&] { return busy_ == 0; });
+  for (int left; (left = busy_.load(std::memory_order_acquire)) != 0;) busy_.wait(left, std::memory_order_acquire);
 }
 
 }  // namespace eng::physics

@@ -6,10 +6,9 @@
 // has its own query scratch. Nothing is allocated per batch. Internal to engine/physics.
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -25,6 +24,9 @@ class QueryThreads {
   // The machine's cores, at least 1 and at most kMaxThreads.
   static int MachineThreads();
   static constexpr int kMaxThreads = 16;
+  // A thread is only woken for this much work: for fewer queries the wake-up costs more than
+  // it saves.
+  static constexpr size_t kQueriesPerThread = 128;
 
   QueryThreads() = default;
   ~QueryThreads();
@@ -35,28 +37,25 @@ class QueryThreads {
   // Takes effect at the next batch (workers start on first use).
   void SetSize(int threads);
 
-  // Runs `work` over [0, count) in chunks of `chunk`; `own` is the calling thread's scratch.
-  // Returns when every chunk is done.
+  // Runs `work` over [0, count) in chunks of at most `chunk` (smaller when there are many
+  // threads); `own` is the calling thread's scratch. Returns when every chunk is done.
   void Run(size_t count, size_t chunk, Work work, const void* context, QueryScratch& own);
 
  private:
   struct Worker {
     std::thread thread;
     QueryScratch scratch;
+    std::atomic<uint64_t> go{0};  // bumped to hand the worker a batch (or to stop it)
   };
   void Start();
   void Stop();
-  // `seen`: the batch generation when the worker started (it waits for the next one).
-  void Loop(Worker& worker, uint64_t seen);
+  void Loop(Worker& worker);
   void Drain(QueryScratch& scratch);
 
   int threads_ = MachineThreads();
   std::vector<std::unique_ptr<Worker>> workers_;
-  std::mutex mutex_;
-  std::condition_variable wake_, finished_;
-  uint64_t generation_ = 0;
-  bool stopping_ = false;
-  int busy_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::atomic<int> busy_{0};  // workers still on the current batch
 
   Work work_ = nullptr;
   const void* context_ = nullptr;
