@@ -24,6 +24,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/Nimbo_SaveLoad.h"
 
 namespace app {
 
@@ -32,6 +33,7 @@ namespace {
 constexpr int kStartUpScene = 0;  // build index of the scene a plain run starts in
 constexpr int kFailureExitCode = 1;
 constexpr int kBadInputExitCode = 2;
+constexpr int kUnsavedProgressExitCode = 3;
 // Frame times are binary fractions: 120 frames of 1/60 s must count as 2 seconds.
 constexpr double kTimeTolerance = 1e-9;
 
@@ -191,7 +193,10 @@ int Program::Finish(eng::World& world) {
   const bool dumped = options_.dumpState.empty() || WriteStateDump(world, options_.dumpState);
   std::fflush(stdout);
   if (!dumped) return kFailureExitCode;
-  return world.app().quitRequested ? world.app().exitCode : 0;
+  const int code = world.app().quitRequested ? world.app().exitCode : 0;
+  // A run that looks fine must not hide that its progress is not on disk.
+  if (code == 0 && game::Nimbo_SaveLoad::ProgressUnsaved()) return kUnsavedProgressExitCode;
+  return code;
 }
 
 }  // namespace app

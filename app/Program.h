@@ -18,8 +18,9 @@ class Program {
  public:
   explicit Program(ProgramOptions options) : options_(std::move(options)) {}
   // The process exit code: the game's own on quit, 0 when the time ran out, 1 on a failure at
-  // start-up or while writing results, 2 for a bad script or scene name, 130 / 143 for a headless
-  // run ended by SIGINT / SIGTERM (after its frame, its log and its snapshot).
+  // start-up or while writing results, 2 for a bad script or scene name, 3 instead of 0 when the
+  // run's progress could not be saved, 130 / 143 for a headless run ended by SIGINT / SIGTERM
+  // (after its frame, its log and its snapshot).
   int Run();
 
  private:

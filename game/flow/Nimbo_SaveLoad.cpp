@@ -3,7 +3,11 @@
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/services/Sha256.h"
+#include "game/channel/ClientIde.h"
+#include "game/channel/ClientIdeSystem.h"
+#include "game/flow/ProgressBackup.h"
 
 namespace game {
 namespace {
@@ -19,6 +23,23 @@ SaveData& CurrentRecord() {
 }
 
 std::string Indented(const SaveData& record) { return eng::ToIndentedJson(eng::OrderedJson(record)); }
+
+// Whether the run's progress is on disk, and whether the player has been told that it is not.
+struct ProgressKeeping {
+  bool unsaved = false;     // the last save failed: the file is behind the record in memory
+  bool playerTold = false;  // the notice is shown once per run
+};
+ProgressKeeping& Keeping() { return eng::RunState::Current().Get<ProgressKeeping>(); }
+
+void NoteSave(bool saved, const std::string& path) {
+  ProgressKeeping& keeping = Keeping();
+  keeping.unsaved = !saved;
+  if (saved || keeping.playerTold) return;
+  keeping.playerTold = true;
+  // The error line of the write is for the log; the player hears it from the shell, once.
+  eng::Log::Warning("Progress cannot be saved to " + path + ": what this run wins is lost when it ends");
+  ClientIdeSystem::Control(ClientIde::Toast, Nimbo_SaveLoad::kUnsavedNotice);
+}
 
 }  // namespace
 
@@ -38,7 +59,13 @@ void Nimbo_SaveLoad::SaveProgress() {
   SaveData& current = CurrentRecord();
   current.hashOfSaveData = hash;
   // An atomic replace: a crash mid-save leaves the old file or the new one, never a torn one.
-  eng::files::WriteAtomic(GetSavePath(), Indented(current));
+  const std::string path = GetSavePath();
+  NoteSave(eng::files::WriteAtomic(path, Indented(current)), path);
+}
+
+bool Nimbo_SaveLoad::ProgressUnsaved() {
+  const ProgressKeeping* keeping = eng::RunState::Current().Find<ProgressKeeping>();
+  return keeping && keeping->unsaved;
 }
 
 void Nimbo_SaveLoad::LoadProgress() {
@@ -61,10 +88,13 @@ void Nimbo_SaveLoad::LoadProgress() {
   const bool readable = eng::OverwriteFromJson(*text, CurrentRecord());
   const std::string hash = HashGenerator(SaveObjectJSON());
   if (!readable || hash != CurrentRecord().hashOfSaveData) {
+    // The old bytes stay beside the file, so that the reset can be undone by hand.
+    const std::optional<std::filesystem::path> backup = ProgressBackup::Keep(path, *text);
     SaveData::Instance = std::make_unique<SaveData>();
     DeleteProgress();
     SaveProgress();
-    eng::Log::Warning("Save file modification detected, Resetting your progress !");
+    eng::Log::Warning(std::string("Save file modification detected, Resetting your progress !") +
+                      (backup ? " The old file is kept as " + backup->string() : ""));
   }
   eng::Log::Info("Game Load Successful --> " + path);
 }

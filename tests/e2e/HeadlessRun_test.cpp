@@ -81,6 +81,32 @@ TEST(HeadlessRun, MessageToAMissingObjectIsAWarningNotAFailure) {
   EXPECT_NE(run.out.find("[warning] script: no object named Nobody"), std::string::npos) << run.out;
 }
 
+// A data directory that cannot be written: the run tells the player once and does not end as if
+// all were well, whether its time ran out or it quit.
+class UnsavedProgress : public ::testing::TestWithParam<bool> {};
+
+TEST_P(UnsavedProgress, EndsWithExitCodeThree) {
+  const bool quits = GetParam();
+  TempDirectory work;
+  const std::string blocker = WriteFile(work, "blocker", "a file where the data directory should be");
+  std::vector<std::string> args{"--headless", "--data-dir", blocker + "/data", "--seconds", "2"};
+  if (quits) {
+    args.push_back("--script");
+    args.push_back(WriteFile(work, "quit.jsonl", "{\"t\":1,\"quit\":true}\n"));
+  }
+  const RunResult result = RunGame(args, work);
+  EXPECT_EQ(result.exitCode, 3) << result.out << result.err;
+  size_t toasts = 0;
+  for (size_t at = result.out.find("ADShowTost , parame: 进度无法保存"); at != std::string::npos;
+       at = result.out.find("ADShowTost , parame: 进度无法保存", at + 1)) {
+    ++toasts;
+  }
+  EXPECT_EQ(toasts, 1u) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessRun, UnsavedProgress, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "ByQuitting" : "BySeconds"); });
+
 TEST(HeadlessRun, SameFlagsAndScriptGiveTheSameLogAndSnapshot) {
   const std::string lines =
       "{\"t\":0.25,\"send\":\"Nobody\",\"message\":\"callMsg\",\"arg\":\"ok\"}\n"

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/GameFixture.h"
 #include "engine/services/Sha256.h"
+#include "engine/services/LocalClock.h"
+#include "game/flow/ProgressBackup.h"
 #include "game/flow/StartupStep.h"
 
 using namespace game;
@@ -73,8 +77,18 @@ TEST_P(StoredFiles, AreAcceptedOnlyWhenTheHashMatches) {
   EXPECT_TRUE(GameManager::Instance().Initialized);
   if (c.accepted) {
     EXPECT_EQ(SaveText(), c.text) << "an accepted file is not rewritten";
+    EXPECT_EQ(data_.Entries(), std::vector<std::string>{"SavedGame.json"}) << "and needs no backup";
   } else {
     EXPECT_EQ(SaveText(), ValidFile(false, 1, 0)) << "a rejected file is replaced by the defaults";
+    // ... after its bytes were kept beside it, under a name the warning gives.
+    const std::vector<std::string> entries = data_.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    const std::string backup = entries[0] == "SavedGame.json" ? entries[1] : entries[0];
+    EXPECT_TRUE(backup.starts_with("SavedGame.json.bak-")) << backup;
+    EXPECT_EQ(eng::files::ReadAll(data_.path() / backup), c.text);
+    EXPECT_EQ(log_.count(eng::LogLevel::Warning, "Resetting your progress ! The old file is kept as " +
+                                                     (data_.path() / backup).string()),
+              1);
   }
 }
 
@@ -167,6 +181,55 @@ TEST_F(SaveLoad, AProgressPathThatCannotBeReadOrWrittenIsReportedAndPlayGoesOnWi
   Nimbo_SaveLoad::SaveProgress();
   EXPECT_EQ(log_.count(eng::LogLevel::Error, "SavedGame.json"), 1) << "the failed write is reported";
   EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(SaveFile()) / "not a file"));
+}
+
+// Backups are named by the moment of the reset; a run with a fixed clock names them by that moment.
+class SaveLoadAtFixedMoments : public SaveLoad {
+ protected:
+  ~SaveLoadAtFixedMoments() override { eng::LocalClock::ClearFixed(); }
+  void ResetAt(const char* moment) {
+    eng::LocalClock::SetFixed(*eng::LocalDateTime::Parse(moment));
+    ASSERT_TRUE(eng::files::WriteAtomic(SaveFile(), std::string("edited at ") + moment));
+    RestartProcess();
+  }
+};
+
+TEST_F(SaveLoadAtFixedMoments, OnlyTheThreeNewestBackupsAreKept) {
+  ResetAt("2026-12-20T08:00");
+  ResetAt("2026-12-21T09:30");
+  ResetAt("2026-12-22T10:45");
+  ResetAt("2026-12-22T10:45");  // twice in the same second
+  std::vector<std::string> entries = data_.Entries();
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"SavedGame.json", "SavedGame.json.bak-20261221T093000Z",
+                                                       "SavedGame.json.bak-20261222T104500Z",
+                                                       "SavedGame.json.bak-20261222T104500Z-2"}));
+  EXPECT_EQ(eng::files::ReadAll(data_.path() / "SavedGame.json.bak-20261221T093000Z"), "edited at 2026-12-21T09:30");
+}
+
+TEST_F(SaveLoad, ATimestampIsUtcInTheBasicFormat) {
+  const std::string stamp = ProgressBackup::Timestamp();
+  ASSERT_EQ(stamp.size(), 16u) << stamp;
+  EXPECT_EQ(stamp[8], 'T');
+  EXPECT_EQ(stamp.back(), 'Z');
+}
+
+// A data directory that cannot be written: the player is told once, and the run knows.
+TEST_F(SaveLoad, ProgressThatCannotBeSavedIsToldToThePlayerOnceAndRemembered) {
+  const std::filesystem::path blocker = data_.path() / "blocker";
+  ASSERT_TRUE(eng::files::WriteAtomic(blocker, "a file where the data directory should be"));
+  eng::DataDirectory::SetOverride(blocker / "data");
+  StartupStep::Run();
+  SaveData::Instance->Level = 2;
+  Nimbo_SaveLoad::SaveProgress();
+  EXPECT_TRUE(Nimbo_SaveLoad::ProgressUnsaved());
+  EXPECT_EQ(Sent(), std::vector<std::string>{"ADShowTost 进度无法保存"});
+  EXPECT_EQ(log_.count(eng::LogLevel::Warning, "Progress cannot be saved to "), 1);
+
+  eng::DataDirectory::SetOverride(data_.path());  // writable again: the next save catches up
+  Nimbo_SaveLoad::SaveProgress();
+  EXPECT_FALSE(Nimbo_SaveLoad::ProgressUnsaved());
+  EXPECT_EQ(SaveText(), ValidFile(false, 2, 0));
 }
 
 TEST_F(SaveLoad, TheHashCopyHasTheThreeValuesAndAnEmptyHash) {

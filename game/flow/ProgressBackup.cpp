@@ -1,0 +1,106 @@
+#include "game/flow/ProgressBackup.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/services/Files.h"
+#include "engine/services/LocalClock.h"
+#include "engine/services/Log.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Stamp(int year, int month, int day, int hour, int minute, int second) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", year, month, day, hour, minute, second);
+  return text;
+}
+
+// A backup's name split into what orders it: the timestamp, then the number that tells apart
+// backups made within the same second ("...Z-2").
+struct BackupName {
+  fs::path path;
+  std::string stamp;
+  int sequence = 1;
+
+  bool operator<(const BackupName& other) const {
+    return stamp != other.stamp ? stamp < other.stamp : sequence < other.sequence;
+  }
+};
+
+std::string Prefix(const fs::path& progressFile) { return progressFile.filename().string() + ".bak-"; }
+
+std::optional<BackupName> ParseBackup(const fs::path& path, const std::string& prefix) {
+  const std::string name = path.filename().string();
+  if (!name.starts_with(prefix)) return std::nullopt;
+  BackupName parsed{path, name.substr(prefix.size())};
+  if (const size_t dash = parsed.stamp.find('-'); dash != std::string::npos) {
+    try {
+      parsed.sequence = std::stoi(parsed.stamp.substr(dash + 1));
+    } catch (const std::exception&) {
+      return std::nullopt;  // not one of ours
+    }
+    parsed.stamp.erase(dash);
+  }
+  return parsed;
+}
+
+// Every backup of `progressFile` in its folder, oldest first.
+std::vector<BackupName> ExistingBackups(const fs::path& progressFile) {
+  std::vector<BackupName> found;
+  const std::string prefix = Prefix(progressFile);
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(progressFile.parent_path(), error)) {
+    if (auto backup = ParseBackup(entry.path(), prefix)) found.push_back(*backup);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// A name not taken yet for a backup made now.
+fs::path NewBackupPath(const fs::path& progressFile) {
+  const fs::path first = progressFile.parent_path() / (Prefix(progressFile) + ProgressBackup::Timestamp());
+  fs::path candidate = first;
+  for (int sequence = 2; eng::files::Exists(candidate); ++sequence) {
+    candidate = first.string() + "-" + std::to_string(sequence);
+  }
+  return candidate;
+}
+
+void RemoveAllButNewest(const fs::path& progressFile, int kept) {
+  std::vector<BackupName> backups = ExistingBackups(progressFile);
+  const size_t surplus = backups.size() > static_cast<size_t>(kept) ? backups.size() - static_cast<size_t>(kept) : 0;
+  for (size_t i = 0; i < surplus; ++i) eng::files::Delete(backups[i].path);
+}
+
+}  // namespace
+
+std::string ProgressBackup::Timestamp() {
+  if (eng::LocalClock::IsFixed()) {
+    const eng::LocalDateTime fixed = eng::LocalClock::Now();
+    return Stamp(fixed.date.year, fixed.date.month, fixed.date.day, fixed.hour, fixed.minute, fixed.second);
+  }
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  return Stamp(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+}
+
+std::optional<fs::path> ProgressBackup::Keep(const fs::path& progressFile, std::string_view bytes) {
+  const fs::path backup = NewBackupPath(progressFile);
+  if (!eng::files::WriteAtomic(backup, bytes)) {
+    eng::Log::Error("Could not keep a copy of the progress file as " + backup.string());
+    return std::nullopt;
+  }
+  RemoveAllButNewest(progressFile, kKept);
+  return backup;
+}
+
+}  // namespace game
