@@ -21,14 +21,9 @@ class ContentFixture : public ::testing::Test {
  protected:
   ContentFixture() {
     eng::DataDirectory::SetOverride(data_.path());
-    game::GameManager::ResetInstance();
-    game::SaveData::Instance.reset();
-    eng::ActivityBridge::Install(nullptr);
     RegisterContent(world_);
   }
   ~ContentFixture() override {
-    game::GameManager::ResetInstance();
-    game::SaveData::Instance.reset();
     eng::DataDirectory::ClearOverride();
   }
   // Builds the scene now and runs its first frame.

@@ -30,6 +30,12 @@ class GameFixture : public ::testing::Test {
     eng::ActivityBridge::Install(std::move(bridge));
   }
 
+  // The game's run-wide state lives in world_: a derived fixture with a world of its own would
+  // run on another session, progress record and bridge than the ones this fixture sets up.
+  void SetUp() override {
+    ASSERT_EQ(eng::World::Current(), &world_) << "a fixture made its own eng::World: use GameFixture's world_";
+  }
+
   std::string SaveFile() const { return Nimbo_SaveLoad::GetSavePath(); }
   std::string SaveText() const { return eng::files::ReadAll(SaveFile()).value_or(""); }
 

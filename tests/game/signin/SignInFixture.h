@@ -69,7 +69,6 @@ class SignInFixture : public GameFixture {
     friend bool operator==(const Event&, const Event&) = default;
   };
 
-  eng::World world_;
   std::vector<Event> events_;
 
  private:

@@ -64,7 +64,6 @@ class CombatFixture : public GameFixture {
     for (int i = 0; i < n; ++i) world_.Step(dt);
   }
 
-  eng::World world_;
   eng::PhysicsWorld& physics_ = world_.system<eng::PhysicsWorld>();
 };
 
