@@ -13,7 +13,6 @@ using namespace ui;
 using View = game::NativeAdView;
 
 constexpr eng::Color kCard{0.97f, 0.97f, 0.95f, 1};
-constexpr eng::Color kPicture{0.82f, 0.84f, 0.88f, 1};  // an image slot before its picture arrives
 constexpr eng::Color kCardText{0.12f, 0.14f, 0.2f, 1};
 constexpr eng::Color kCardSoftText{0.42f, 0.45f, 0.52f, 1};
 constexpr eng::Color kCloseDisc{0.1f, 0.1f, 0.12f, 0.75f};
@@ -39,8 +38,10 @@ eng::GameObject& Tap(eng::GameObject& parent, std::string name, const Place& pla
   return area;
 }
 
+// An image slot: white while it waits (an image without a sprite draws its colour), and white
+// leaves the picture that arrives untinted.
 eng::Image& Picture(eng::GameObject& parent, std::string name, const Place& place) {
-  ObjectBuilder picture = Decor(parent, std::move(name), place, kPicture);
+  ObjectBuilder picture = Decor(parent, std::move(name), place, eng::Color::White());
   eng::Image& image = *picture.object().GetComponent<eng::Image>();
   image.preserveAspect = true;
   return image;
@@ -62,7 +63,7 @@ eng::GameObject& CloseButton(eng::GameObject& parent, std::string name, std::str
 
 // The three-image layout: the group's own picture behind three images side by side.
 std::vector<eng::Ref<eng::Image>> ThreeImages(eng::GameObject& group, eng::Vec2 size) {
-  group.AddComponent<eng::Image>().color = kPicture;
+  group.AddComponent<eng::Image>().color = eng::Color::White();
   std::vector<eng::Ref<eng::Image>> images;
   const float width = (size.x - 20) / 3;
   for (int i = 0; i < 3; ++i) {
@@ -98,7 +99,9 @@ void BuildNativeAdCanvas(eng::GameObject& root) {
   view.AdTitle = Label(*view.AdTextGroup, "AdTitle", {{0.5f, 0.5f}, {0, 0}, {360, 60}}, "", 26, kCardText,
                        eng::TextAnchor::MiddleLeft, true);
   view.AdSourceText = Label(ad, "AdSourceText", {{0, 0}, {16, 16}, {360, 34}}, "", 18, kCardSoftText, eng::TextAnchor::MiddleLeft);
-  Label(ad, "AdMark", {{0, 1}, {8, -8}, {44, 22}}, "广告", 14, kCardSoftText);
+  // The "ad" mark over the picture's corner, as the stores require.
+  ObjectBuilder mark = Decor(ad, "AdMark", {{0, 1}, {16, -16}, {48, 24}}, eng::Color(0, 0, 0, 0.5f));
+  Label(mark, "Text", {{0.5f, 0.5f}, {0, 0}, {48, 24}}, "广告", 15, palette::kText);
   eng::Button& cta = CaptionButton(ad, "AdBtn", {{1, 0}, {-16, 20}, {180, 64}}, "", Call<View>(view, &View::onNativeDownload),
                                    "onNativeDownload", {palette::kAccent, 26, ""});
   view.AdBtn = cta.gameObject();
