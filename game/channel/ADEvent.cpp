@@ -1,10 +1,33 @@
 #include "game/channel/ADEvent.h"
 
+#include "engine/core/StateReport.h"
+#include "engine/services/Json.h"
 #include "engine/ui/Text.h"
 #include "game/channel/ClientIde.h"
 #include "game/channel/ClientIdeSystem.h"
 
 namespace game {
+namespace {
+
+bool Shown(const eng::Ref<eng::GameObject>& object) { return object && object->activeSelf(); }
+
+}  // namespace
+
+void ADEvent::Awake() {
+  const eng::Ref<ADEvent> self(*this);
+  eng::StateReport::Add("channelInfo", [self] {
+    eng::OrderedJson out = eng::OrderedJson::object();
+    const ADEvent* panel = self.get();
+    if (!panel) return out;
+    const eng::Text* mail = panel->Email ? panel->Email->GetComponentInChildren<eng::Text>(true) : nullptr;
+    out["email"] = mail ? mail->text : "";
+    out["emailShown"] = Shown(panel->Email);
+    out["moreGamesShown"] = Shown(panel->MoreGame);
+    out["privacyShown"] = Shown(panel->YsclBtn);
+    return out;
+  });
+  upGrop();
+}
 
 void ADEvent::upGrop() {
   // The reply may come after this panel's scene is gone: the callback then does nothing.

@@ -15,7 +15,7 @@ class ADEvent : public eng::Component {
   eng::Ref<eng::GameObject> MoreGame;
   eng::Ref<eng::GameObject> YsclBtn;
 
-  void Awake() override { upGrop(); }
+  void Awake() override;
 
   // Requests the channel settings; the reply shows or hides the panel's parts.
   void upGrop();

@@ -1,8 +1,10 @@
 #include "game/channel/LoadFromFileExample.h"
 
+#include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/packs/ContentPackCache.h"
 #include "engine/packs/ContentPacks.h"
+#include "engine/services/Json.h"
 #include "engine/services/Log.h"
 #include "game/channel/ClientIde.h"
 #include "game/channel/ClientIdeSystem.h"
@@ -10,9 +12,18 @@
 namespace game {
 
 void LoadFromFileExample::Start() {
+  const eng::Ref<LoadFromFileExample> self(*this);
+  eng::StateReport::Add("packLoader", [self] {
+    eng::OrderedJson out = eng::OrderedJson::object();
+    const LoadFromFileExample* loader = self.get();
+    if (!loader) return out;
+    out["paths"] = loader->PathArr;
+    out["sceneName"] = loader->sceneName;
+    out["fill"] = loader->LodingImage ? loader->LodingImage->fillAmount() : 0.0f;
+    return out;
+  });
   // 1. Ask for the locations; the reply may come after this scene is gone.
   eng::Log::Info("加载AB包");
-  const eng::Ref<LoadFromFileExample> self(*this);
   ClientIdeSystem::Control(ClientIde::ABPath, PathListCallback([self](const std::vector<std::string>& paths) {
                              if (LoadFromFileExample* loader = self.get()) loader->OnPaths(paths);
                            }));

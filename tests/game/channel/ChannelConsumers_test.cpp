@@ -5,6 +5,7 @@
 
 #include "engine/net/LoopbackServer.h"
 #include "engine/packs/ContentPacks.h"
+#include "engine/services/DataDirectory.h"
 #include "engine/ui/Text.h"
 #include "game/channel/ADEvent.h"
 #include "game/channel/AdShowIcon.h"
@@ -113,6 +114,20 @@ TEST_F(PackLoader, LoadsEveryPackInOrderThenOpensTheScene) {
   EXPECT_NE(world_.Find("PackScene"), nullptr);
   EXPECT_EQ(world_.findSystem<eng::ContentPacks>()->loaded().size(), 1u);
   EXPECT_EQ(log_.count("loaded from the cache"), 1) << "the second entry of the same location comes from the cache";
+}
+
+TEST_F(PackLoader, WaitsFrameByFrameWhileTheCacheCannotBeUsed) {
+  MakeLoader();
+  // A data directory below a plain file: the cache directory cannot be made.
+  eng::files::WriteAtomic(data_ / "plain-file", "x");
+  eng::DataDirectory::SetOverride(data_ / "plain-file" / "data");
+  Reply("callAbPath", "[\"" + Path("good.pack") + "\"]");
+  StepFrames(3);
+  EXPECT_GE(log_.count("加载失败"), 3);
+  EXPECT_FALSE(log_.contains("AB包加载完成"));
+  eng::DataDirectory::SetOverride(data_.path());
+  StepFrames(3);
+  EXPECT_TRUE(log_.contains("AB包加载完成"));
 }
 
 TEST_F(PackLoader, ADamagedPackEndsTheSequenceWithItsErrorAndNoScene) {
