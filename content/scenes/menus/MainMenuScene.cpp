@@ -80,8 +80,9 @@ void ResetDialogue(eng::GameObject& canvas, Menu& menu, const eng::Ref<Menu>& re
 void ChannelParts(eng::Scene& scene, eng::GameObject& canvas, eng::Button& moreGames, eng::Button& privacy) {
   ObjectBuilder info = Area(canvas, "ChannelInfo", {{0, 0}, {24, 118}, {460, 34}});
   game::ADEvent& panel = info.Add<game::ADEvent>();
-  eng::Text& mail = Label(info, "Email", {{0, 0.5f}, {0, 0}, {460, 34}}, "", 20, palette::kSoftText, eng::TextAnchor::MiddleLeft);
-  panel.Email = mail.gameObject();
+  ObjectBuilder mail = Decor(info, "Email", {{0, 0.5f}, {0, 0}, {460, 34}}, eng::Color(0, 0, 0, 0.45f));
+  Label(mail, "Text", {{0.5f, 0.5f}, {0, 0}, {440, 34}}, "", 20, palette::kSoftText, eng::TextAnchor::MiddleLeft);
+  panel.Email = mail.object();
   panel.MoreGame = moreGames.gameObject();
   panel.YsclBtn = privacy.gameObject();
 

@@ -152,6 +152,8 @@ void BuildPackScene(eng::Scene& scene, const PackSceneDescription& d) {
   }
 
   ObjectBuilder canvas = ui::ScreenCanvas(scene);
+  // A dark band, so the title reads over any sky a pack chooses.
+  ui::Decor(canvas, "TitleBand", {{0.5f, 1}, {0, -34}, {1280, 110}}, eng::Color(0, 0, 0, 0.35f));
   ui::Label(canvas, "Title", {{0.5f, 1}, {0, -50}, {1000, 70}}, d.title, 52, ui::palette::kGold, eng::TextAnchor::MiddleCenter, true);
   ui::Label(canvas, "Subtitle", {{0.5f, 1}, {0, -110}, {1000, 36}}, d.subtitle, 22, ui::palette::kText);
   const std::string back = d.backScene;
