@@ -48,7 +48,7 @@ void QueryThreads::Drain(QueryScratch& scratch) {
 // Each worker sleeps on its own counter, so a batch wakes exactly the workers it wants and
 // nobody queues for a lock.
 void QueryThreads::Loop(Worker& worker) {
-  uint64_t seen = 0;
+  uint32_t seen = 0;
   for (;;) {
     worker.go.wait(seen, std::memory_order_acquire);
     seen = worker.go.load(std::memory_order_acquire);
@@ -79,6 +79,9 @@ void QueryThreads::Run(size_t count, size_t chunk, Work work, const void* contex
     workers_[static_cast<size_t>(i)]->go.notify_one();
   }
   Drain(own);
+  // The workers are about done when the caller runs out of chunks: a short spin saves a sleep
+  // and the wake-up after it.
+  for (int spin = 0; spin < 20000 && busy_.load(std::memory_order_acquire) != 0; ++spin) std::this_thread::yield();
   for (int left; (left = busy_.load(std::memory_order_acquire)) != 0;) busy_.wait(left, std::memory_order_acquire);
 }
 

@@ -45,7 +45,7 @@ class QueryThreads {
   struct Worker {
     std::thread thread;
     QueryScratch scratch;
-    std::atomic<uint64_t> go{0};  // bumped to hand the worker a batch (or to stop it)
+    std::atomic<uint32_t> go{0};  // bumped to hand the worker a batch (or to stop it); 32 bits wait on a futex
   };
   void Start();
   void Stop();

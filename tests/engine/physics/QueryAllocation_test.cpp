@@ -6,6 +6,7 @@
 #include "AllocationCounter.h"
 #include "PhysicsFixture.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 
 using namespace eng;
@@ -56,6 +57,24 @@ TEST(QueryAllocation, QueriesAllocateNothingOnceWarm) {
   EXPECT_GT(seen, 100) << "the queries found things";
   EXPECT_GT(AllocationsDuring([&] { s.physics.RaycastAll({-10, 1.5f, 3}, {1, 0, 0}); }), 0u)
       << "the counter sees the vector the convenience form returns";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QueryAllocation, AControllerWalkingIntoAWallAllocatesNothingOnceWarm) {
+  MixedScene s;
+  GameObject& mech = s.world.CreateObject("Mech");
+  mech.transform().SetPosition({2, 1.2f, -2});
+  auto& cc = mech.AddComponent<CharacterController>();
+  auto walk = [&] {
+    for (int i = 0; i < 30; ++i) cc.Move(Vec3(0.05f, -0.1f, 0.0f));  // into the crate, pressed to the ground
+  };
+  walk();
+  EXPECT_EQ(AllocationsDuring(walk), 0u);
+  EXPECT_LT(mech.transform().position().x, 3.0f) << "the crate stopped it";
+  EXPECT_TRUE(cc.isGrounded());
 }
 
 }  // namespace
