@@ -4,9 +4,12 @@
 //
 // The crowd: 1,000 sphere droids chasing a kinematic hero over a ground box, each casting one
 // sight ray at the hero per step (ignoring itself) and steering by force and torque. Measured
-// beside the same workload written on bare Bullet in this file (a tuned program: the broadphase
-// ray walk with a closed-form ball test), in the same run:
+// beside the same workload written on bare Bullet in this file (a tuned program: a closed-form
+// ball test, balls against boxes by Bullet's dedicated test, and a broadphase ray walk that
+// stops at the nearest hit so far), in the same run:
 //   BM_CrowdSightRays        the rays alone: ns_per_ray, allocs_per_query
+//   BM_CrowdSightRays_BareBullet/0, /1   the bare program's rays, on Bullet's own broadphase
+//                            walk (0) and on the hand-made walk that stops early (1)
 //   BM_CrowdRayBatch/T       the rays as one batch on T threads (0: every core): ns_per_ray and
 //                            speedup over the same batch on one thread
 //   BM_CrowdFrame/...        a whole swarm step (rays, steering, the hero's move, the physics
@@ -310,20 +313,48 @@ struct BulletCrowd {
       droids.push_back(std::move(body));
     }
     sights.resize(kDroids);
+    stack.resize(128);
     dynamics.stepSimulation(kStep, 0, kStep);
   }
 
-  void CastRays() {
+  // `pruned`: walk the broadphase trees by hand and skip boxes beyond the nearest hit so far
+  // (Bullet's own walk cannot shrink the ray as it goes), as the engine does.
+  void CastRays(bool pruned = true) {
     const btVector3 target = hero->getWorldTransform().getOrigin();
     for (int i = 0; i < kDroids; ++i) {
       const btCollisionObject* self = droids[size_t(i)].get();
       const btVector3 from = self->getWorldTransform().getOrigin();
       const btVector3 to = from + (target - from).normalized() * 100.0f;
       BareSightRay ray(from, to, self);
-      broadphase.rayTest(from, to, ray);
+      if (pruned)
+        WalkPruned(from, to, ray);
+      else
+        broadphase.rayTest(from, to, ray);
       sights[size_t(i)] = ray.hit;
     }
   }
+  void WalkPruned(const btVector3& from, const btVector3& to, BareSightRay& ray) {
+    const btScalar length = (to - from).length();
+    for (const btDbvt& tree : broadphase.m_sets) {
+      if (!tree.m_root) continue;
+      int depth = 0;
+      stack[depth++] = tree.m_root;
+      while (depth > 0) {
+        const btDbvtNode* node = stack[--depth];
+        const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+        btScalar tmin = 1;
+        if (!btRayAabb2(from, ray.m_rayDirectionInverse, ray.m_signs, bounds, tmin, 0, ray.best * length)) continue;
+        if (node->isinternal()) {
+          if (depth + 2 > stack.size()) stack.resize(stack.size() * 2);
+          stack[depth++] = node->childs[0];
+          stack[depth++] = node->childs[1];
+        } else {
+          ray.process(static_cast<const btBroadphaseProxy*>(node->data));
+        }
+      }
+    }
+  }
+  btAlignedObjectArray<const btDbvtNode*> stack;
   void SteerAndStep() {
     const btVector3 t = hero->getWorldTransform().getOrigin();
     for (int i = 0; i < kDroids; ++i) {
@@ -367,19 +398,20 @@ void BM_CrowdSightRays(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdSightRays)->Unit(benchmark::kMicrosecond);
 
+// Arg 1: the pruned hand-made walk; 0: Bullet's broadphase walk.
 void BM_CrowdSightRays_BareBullet(benchmark::State& state) {
   BulletCrowd crowd;
   for (int i = 0; i < 50; ++i) crowd.Frame();
   double seconds = 0.0;
   for (auto _ : state) {
     const Clock::time_point begin = Clock::now();
-    crowd.CastRays();
+    crowd.CastRays(state.range(0) != 0);
     seconds += Seconds(begin);
   }
   const double rays = static_cast<double>(state.iterations()) * kDroids;
   state.counters["ns_per_ray"] = rays > 0 ? seconds / rays * 1e9 : 0.0;
 }
-BENCHMARK(BM_CrowdSightRays_BareBullet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdSightRays_BareBullet)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_CrowdRayBatch(benchmark::State& state) {
   const int threads = state.range(0) > 0 ? static_cast<int>(state.range(0)) : eng::physics::QueryThreads::MachineThreads();

@@ -26,7 +26,7 @@ class QueryThreads {
   static constexpr int kMaxThreads = 16;
   // A thread is only woken for this much work: for fewer queries the wake-up costs more than
   // it saves.
-  static constexpr size_t kQueriesPerThread = 128;
+  static constexpr size_t kQueriesPerThread = 256;
 
   QueryThreads() = default;
   ~QueryThreads();
