@@ -1,30 +1,43 @@
 #include "game/hero/PlayerController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/services/Log.h"
-#include "game/weapons/ActionModel.h"
 
 namespace game {
 
-void PlayerController::Start() {
-  for (weapons::ActionModel* model : gameObject().GetComponentsInChildren<weapons::ActionModel>()) models_.emplace_back(model);
+void PlayerController::Initialize() {
   if (!InputController) InputController = InputController::runtime();
-  if (!InputController) {
-    eng::Log::Warning("PlayerController: no InputController in the scene; the player takes no input");
-    return;
+  if (InputController) {
+    registration_ = InputController->AcionPressed.Add([this](const ActionList& actions) { OnKeyPressed(actions); });
+  } else {
+    eng::Log::Warning("PlayerController: no InputController in the scene; " + gameObject().name + " takes no input");
   }
-  registration_ = InputController->AcionPressed.Add([this](const ActionList& actions) { OnKeyPressed(actions); });
+  if (PhysicsModelTemplate) {
+    // The template becomes the player's own model, a child of the player.
+    PhysicsModel = world().Instantiate<PlayerPhysicsModel>(PhysicsModelTemplate.name, transform().position(),
+                                                          transform().rotation(), &transform());
+    if (!PhysicsModel) eng::Log::Error("PlayerController: the template " + PhysicsModelTemplate.name + " builds no PlayerPhysicsModel");
+  }
 }
 
-void PlayerController::OnDestroy() {
-  if (InputController && registration_ != 0) InputController->AcionPressed.Remove(registration_);
-  registration_ = 0;
+void PlayerController::Processing() {
+  if (PhysicsModel) PhysicsModel->ProcessingPhysics();
 }
 
 void PlayerController::OnKeyPressed(const ActionList& actions) {
-  for (const auto& model : models_) {
-    if (model) model->ApplyPhysicActions(actions);
-  }
+  if (!gameObject().activeInHierarchy()) return;
+  if (PhysicsModel) PhysicsModel->ApplyPhysicActions(actions);
+}
+
+void PlayerController::OnDestroyObject() {
+  AdventureBehaviour::OnDestroyObject();
+  Unregister();
+}
+
+void PlayerController::Unregister() {
+  if (InputController && registration_ != 0) InputController->AcionPressed.Remove(registration_);
+  registration_ = 0;
 }
 
 }  // namespace game

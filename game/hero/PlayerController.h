@@ -1,29 +1,38 @@
 #pragma once
-// The vehicle player: registers with the input controller and hands every physics step's action
-// list to the action models on its object and below, in the order found (the flight model first,
-// then the weapon controllers). It takes InputController::runtime when the vehicle game controller
-// has given it none, and leaves the controller's list when its object is destroyed.
+// A vehicle player: registers with the input controller before its first frame and hands each
+// physics step's action codes to its physics model; runs the model once per physics step. Its
+// physics model is a template until then (PhysicsModelTemplate), and the player's own copy, a
+// child of the player, after. Destroying the player tells OnDestroyAction first (the vehicle
+// game controller lets go of it), then leaves the input controller.
+//
+// While the player's object is inactive (the hero switch hides it) it takes no codes, so a
+// hidden form neither steers nor fires.
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TemplateRegistry.h"
+#include "game/hero/AdventureBehaviour.h"
 #include "game/hero/InputController.h"
+#include "game/hero/PlayerPhysicsModel.h"
 
 namespace game {
-namespace weapons {
-class ActionModel;
-}
 
-class PlayerController : public eng::Component {
+class PlayerController : public AdventureBehaviour {
  public:
-  eng::Ref<game::InputController> InputController;
+  eng::Ref<game::InputController> InputController;  // given by the vehicle game controller, else runtime
+  eng::TemplateRef PhysicsModelTemplate;             // copied for this player at initialisation
+  eng::Ref<PlayerPhysicsModel> PhysicsModel;         // the player's own model
 
-  void Start() override;
-  void OnDestroy() override;
-  void OnKeyPressed(const ActionList& actions);
+  void Start() override { Initialize(); }
+  void FixedUpdate() override { Processing(); }
+
+  virtual void Initialize();
+  virtual void Processing();
+  virtual void OnKeyPressed(const ActionList& actions);
+  void OnDestroyObject() override;
 
  private:
+  void Unregister();
   CallbackId registration_ = 0;
-  std::vector<eng::Ref<weapons::ActionModel>> models_;  // found at start, so a step allocates nothing
 };
 
 }  // namespace game

@@ -1,0 +1,89 @@
+#include "game/hero/GameController.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/services/Log.h"
+
+namespace game {
+namespace {
+
+eng::Ref<GameController>& RuntimeSlot() {
+  static eng::Ref<GameController> slot;
+  return slot;
+}
+
+}  // namespace
+
+GameController* GameController::runtime() { return RuntimeSlot().get(); }
+
+void GameController::Initialize() {
+  RuntimeSlot() = this;
+  if (!InputController) InputController = world().FindObjectOfType<game::InputController>();
+  if (!FollowTargetCamera) FollowTargetCamera = world().FindObjectOfType<game::FollowTargetCamera>();
+  if (!PlayerInstancePosition) PlayerInstancePosition = &gameObject();
+  CollectGhosts();
+}
+
+void GameController::OnDestroy() {
+  if (RuntimeSlot().get() == this) RuntimeSlot() = nullptr;
+  // The players outlive their subscriptions to a controller that is gone.
+  for (const Subscription& s : subscriptions_) {
+    if (s.player) s.player->OnDestroyAction.Remove(s.id);
+  }
+  subscriptions_.clear();
+}
+
+void GameController::CollectGhosts() {
+  ghosts_.clear();
+  if (UiGameController) ghosts_.emplace_back(UiGameController);
+  if (FollowTargetCamera) ghosts_.emplace_back(FollowTargetCamera.get());
+  for (IPlayerGhost* ghost : world().FindObjectsOfType<IPlayerGhost>(true)) {
+    const bool known = std::any_of(ghosts_.begin(), ghosts_.end(), [ghost](const auto& g) { return g.get() == ghost; });
+    if (!known) ghosts_.emplace_back(ghost);
+  }
+}
+
+void GameController::CreateNewPlayer() {
+  const eng::Transform& at = PlayerInstancePosition ? PlayerInstancePosition->transform() : transform();
+  eng::GameObject* copy = world().Instantiate(PlayerPrefab, at.position(), at.rotation());
+  if (!copy) {
+    eng::Log::Error("GameController: PlayerPrefab \"" + PlayerPrefab.name + "\" is not a template");
+    return;
+  }
+  if (copy->transform().childCount() > 0) copy->transform().GetChild(0)->SetLocalScale({2, 2, 2});
+  SetPlayer(copy->GetComponent<PlayerController>());
+}
+
+void GameController::SetPlayer(PlayerController* player) {
+  if (!player) return;
+  playerController = player;
+  const CallbackId id = player->OnDestroyAction.Add([this](AdventureBehaviour& destroyed) {
+    DestroyPlayer(static_cast<PlayerController&>(destroyed));
+  });
+  subscriptions_.push_back({player, id});
+  player->InputController = InputController;
+  for (const auto& ghost : ghosts_) {
+    if (ghost) ghost->SetPlayer(*player);
+  }
+  OnAddPlayer.Invoke(*player);
+}
+
+void GameController::DestroyPlayer(PlayerController& player) {
+  for (auto it = subscriptions_.begin(); it != subscriptions_.end(); ++it) {
+    if (it->player.get() != &player) continue;
+    player.OnDestroyAction.Remove(it->id);
+    subscriptions_.erase(it);
+    break;
+  }
+  // Only the destroyed player is let go of: a player bound after it keeps its ghosts.
+  if (playerController.get() != &player) return;
+  for (const auto& ghost : ghosts_) {
+    if (ghost) ghost->DeletePlayer(player);
+  }
+  playerController = nullptr;
+  OnDestroyPlayer.Invoke(player);
+}
+
+}  // namespace game
