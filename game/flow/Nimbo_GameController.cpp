@@ -47,9 +47,11 @@ void Nimbo_GameController::Awake() {
   SetAudioPaused(false);
   StartupStep::Run();
   currentLevel = session.CurrentLevel;
-  InitLevel();
-  ActivateLevel();
-  LevelDecisions();
+  // A hero the scene cannot wire stops the start-up here; the HUD's pause menu still leads out.
+  if (InitLevel()) {
+    ActivateLevel();
+    LevelDecisions();
+  }
   eng::StateReport::Add("level", [self = eng::Ref<Nimbo_GameController>(this)]() {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     if (const Nimbo_GameController* c = self.get()) {
@@ -73,7 +75,7 @@ const Level_Data* Nimbo_GameController::CurrentLevelData() const {
   return &Levels[static_cast<size_t>(currentLevel - 1)];
 }
 
-void Nimbo_GameController::InitLevel() {
+bool Nimbo_GameController::InitLevel() {
   world().time().timeScale = 1;
   for (const auto* panel : {&Game_Elements.LevelComplete, &Game_Elements.FinalComplete, &Game_Elements.LevelFailed,
                             &Game_Elements.GameExit, &Game_Elements.LoadingScreen, &Game_Elements.PauseMenu,
@@ -90,7 +92,7 @@ void Nimbo_GameController::InitLevel() {
   const Level_Data* level = CurrentLevelData();
   if (!level) {
     eng::Log::Error("No levels have been defined in the inspector !");
-    return;
+    return true;
   }
   if (!level->Objectives.empty()) {
     for (size_t j = 0; j < level->Objectives.size(); ++j) {
@@ -104,14 +106,17 @@ void Nimbo_GameController::InitLevel() {
   } else {
     eng::Log::Error("No Objectives have been defined in the inspector !");
   }
-  for (const ItemSpawner& spawner : level->Items) SpawnHero(spawner);
+  for (const ItemSpawner& spawner : level->Items) {
+    if (!SpawnHero(spawner)) return false;
+  }
   if (level->GiveReward && level->RewardLevels.empty()) {
     eng::Log::Error("No Rewards have been defined in the inspector !");
   }
   SetupAudio();
+  return true;
 }
 
-void Nimbo_GameController::SpawnHero(const ItemSpawner& spawner) {
+bool Nimbo_GameController::SpawnHero(const ItemSpawner& spawner) {
   eng::Vec3 position(0.0f);
   eng::Quat rotation = eng::math::kIdentity;
   if (eng::GameObject* point = spawner.SpawnPoint.get()) {
@@ -120,7 +125,7 @@ void Nimbo_GameController::SpawnHero(const ItemSpawner& spawner) {
   }
   eng::GameObject* hero = world().Instantiate(spawner.Item, position, rotation);
   Object = hero;
-  if (hero) WireHero(*hero);
+  return !hero || WireHero(*hero);
 }
 
 void Nimbo_GameController::SetupAudio() {

@@ -13,12 +13,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Minimap.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/GameDialogues.h"
 #include "game/flow/LevelRecords.h"
 #include "game/shared/Scenes.h"
 
 namespace game {
+
+class GameController;
 
 class Nimbo_GameController : public eng::Component {
  public:
@@ -39,6 +42,8 @@ class Nimbo_GameController : public eng::Component {
   int Rewardamount = 0;                     // not read here
   eng::Ref<eng::Slider> health;             // the HUD health bar handed to the hero
   eng::Ref<eng::Button> fireButton;         // fires all of the hero's weapon controllers
+  eng::Ref<GameController> controll;        // the vehicle game controller the hero is handed to
+  eng::Ref<eng::Minimap> miniMap;           // follows the hero
 
   // ---- state ----
   eng::Ref<eng::GameObject> AudioSource_Parent;  // the object named "SFXController"
@@ -86,12 +91,14 @@ class Nimbo_GameController : public eng::Component {
   const Level_Data* CurrentLevelData() const;
 
  private:
-  void InitLevel();
+  // False when the start-up stopped on a hero that cannot be wired.
+  bool InitLevel();
   void ActivateLevel();
   void LevelDecisions();
-  void SpawnHero(const ItemSpawner& spawner);
-  // Connects a spawned hero to the HUD, fire button, health bar and minimap of the scene.
-  void WireHero(eng::GameObject& hero);
+  bool SpawnHero(const ItemSpawner& spawner);
+  // Connects a spawned hero to the HUD, fire button, health bar and minimap of the scene; false
+  // (with an error line) when the hero or the scene lacks a part it needs.
+  bool WireHero(eng::GameObject& hero);
   void SetupAudio();
   void ActivateFinishPoint();
   void ShowInstruction();

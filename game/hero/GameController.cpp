@@ -1,32 +1,57 @@
 #include "game/hero/GameController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
+#include "engine/core/StateReport.h"
+#include "game/hero/HelicopterPhysicsModel.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
 
 namespace game {
 namespace {
 
-eng::Ref<GameController>& RuntimeSlot() {
-  static eng::Ref<GameController> slot;
-  return slot;
-}
+// The latest controller of this run.
+struct Runtime {
+  eng::Ref<GameController> latest;
+};
+eng::Ref<GameController>& RuntimeSlot() { return eng::RunState::Current().Get<Runtime>().latest; }
 
 }  // namespace
 
 GameController* GameController::runtime() { return RuntimeSlot().get(); }
 
 void GameController::Initialize() {
+  initialised_ = true;
   RuntimeSlot() = this;
+  if (!UiGameController) UiGameController = world().FindObjectOfType<UIGameController>();
   if (!InputController) InputController = world().FindObjectOfType<game::InputController>();
   if (!FollowTargetCamera) FollowTargetCamera = world().FindObjectOfType<game::FollowTargetCamera>();
   if (!PlayerInstancePosition) PlayerInstancePosition = &gameObject();
   CollectGhosts();
+  eng::StateReport::Add("vehiclePlayer", [self = eng::Ref<GameController>(this)]() { return self ? self->Report() : nlohmann::ordered_json(); });
+}
+
+nlohmann::ordered_json GameController::Report() const {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  const PlayerController* player = playerController.get();
+  out["player"] = player ? player->gameObject().name : "";
+  if (!player) return out;
+  const eng::Vec3 at = player->transform().position();
+  out["position"] = {std::round(double(at.x) * 100) / 100, std::round(double(at.y) * 100) / 100, std::round(double(at.z) * 100) / 100};
+  out["heading"] = std::round(double(player->transform().eulerAngles().y) * 10) / 10;
+  if (const auto* flight = dynamic_cast<const HelicopterPhysicsModel*>(player->PhysicsModel.get())) {
+    out["engineForce"] = flight->EngineForce();
+    out["heightSetting"] = flight->CurrentHeightForce();
+    out["distanceToGround"] = flight->DistanceToGround();
+  }
+  return out;
 }
 
 void GameController::OnDestroy() {
+  eng::StateReport::Remove("vehiclePlayer");
   if (RuntimeSlot().get() == this) RuntimeSlot() = nullptr;
   // The players outlive their subscriptions to a controller that is gone.
   for (const Subscription& s : subscriptions_) {
@@ -37,7 +62,7 @@ void GameController::OnDestroy() {
 
 void GameController::CollectGhosts() {
   ghosts_.clear();
-  if (UiGameController) ghosts_.emplace_back(UiGameController);
+  if (UiGameController) ghosts_.emplace_back(UiGameController.get());
   if (FollowTargetCamera) ghosts_.emplace_back(FollowTargetCamera.get());
   for (IPlayerGhost* ghost : world().FindObjectsOfType<IPlayerGhost>(true)) {
     const bool known = std::any_of(ghosts_.begin(), ghosts_.end(), [ghost](const auto& g) { return g.get() == ghost; });
@@ -58,6 +83,8 @@ void GameController::CreateNewPlayer() {
 
 void GameController::SetPlayer(PlayerController* player) {
   if (!player) return;
+  // A hero spawned while the scene wakes may come before this controller's own creation.
+  if (!initialised_) Initialize();
   playerController = player;
   const CallbackId id = player->OnDestroyAction.Add([this](AdventureBehaviour& destroyed) {
     DestroyPlayer(static_cast<PlayerController&>(destroyed));

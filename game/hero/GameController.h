@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TemplateRegistry.h"
@@ -15,6 +17,7 @@
 #include "game/hero/PlayerController.h"
 #include "game/shared/CallbackList.h"
 #include "game/weapons/IPlayerGhost.h"
+#include "game/weapons/UIGameController.h"
 
 namespace game {
 
@@ -28,7 +31,7 @@ class GameController : public eng::Component {
   eng::Ref<PlayerController> playerController;      // the current player
   CallbackList<PlayerController&> OnAddPlayer;
   CallbackList<PlayerController&> OnDestroyPlayer;
-  eng::Ref<IPlayerGhost> UiGameController;          // the weapons HUD
+  eng::Ref<game::UIGameController> UiGameController;  // the weapons HUD
   eng::Ref<game::InputController> InputController;
   eng::Ref<game::FollowTargetCamera> FollowTargetCamera;
 
@@ -49,6 +52,8 @@ class GameController : public eng::Component {
     CallbackId id = 0;
   };
   void CollectGhosts();
+  nlohmann::ordered_json Report() const;
+  bool initialised_ = false;
   std::vector<eng::Ref<IPlayerGhost>> ghosts_;
   std::vector<Subscription> subscriptions_;  // one per player this controller was given
 };
