@@ -20,4 +20,32 @@ const HeroBodyRow& StandInHero() {
   return body;
 }
 
+const EagleRow& Eagle() {
+  static const EagleRow eagle{"Eagle", "EagleFlightModel", "Player", 200, 1.2f, 3,
+                              {2.4f, 1.8f, 7.5f}, {0, 0, -0.8f},
+                              eng::Color(0.12f, 0.32f, 0.78f, 1), eng::Color(0.92f, 0.93f, 0.95f, 1),
+                              eng::Color(0.95f, 0.75f, 0.15f, 1), eng::Color(0.55f, 0.8f, 0.95f, 1),
+                              eng::Color(0.18f, 0.18f, 0.2f, 1), 9, 1.8f, "EagleEngine"};
+  return eagle;
+}
+
+const FollowViewRow& EagleView() {
+  static const FollowViewRow view{{0, 7, -17}, 16, 5, 5};
+  return view;
+}
+
+const FollowViewRow& PoliceCarView() {
+  static const FollowViewRow view{{0, 4, -10}, 12, 6, 4};
+  return view;
+}
+
+const PoliceCarRow& PoliceCar() {
+  static const PoliceCarRow car{"PoliceCar", "Player", 1200, {2.0f, 0.9f, 4.4f}, 0.42f, 0.3f, 2.7f, 1.7f, 0.25f,
+                                22, 2.4f, 6000, 4000, 32,
+                                eng::Color(0.95f, 0.95f, 0.97f, 1), eng::Color(0.08f, 0.1f, 0.25f, 1),
+                                eng::Color(0.25f, 0.35f, 0.45f, 1), eng::Color(0.08f, 0.08f, 0.08f, 1),
+                                eng::Color(1, 0.1f, 0.1f, 1), eng::Color(0.1f, 0.3f, 1, 1)};
+  return car;
+}
+
 }  // namespace content::catalog

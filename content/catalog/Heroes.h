@@ -42,4 +42,49 @@ struct HeroBodyRow {
 };
 const HeroBodyRow& StandInHero();
 
+// The eagle, the flying hero of the hero-switch levels: a helicopter-like craft with a main and a
+// tail rotor. Its flight tuning is the flight model's own defaults (HelicopterPhysicSettings).
+struct EagleRow {
+  const char* templateName;
+  const char* flightModelTemplate;  // the player's physics model, copied for each eagle
+  const char* tag;
+  float mass;                       // kilograms
+  float drag, angularDrag;          // per second: settle the lift's pull and the turns
+  eng::Vec3 colliderSize;           // metres, along x, y, z (nose forward)
+  eng::Vec3 colliderCentre;
+  eng::Color body, belly, trim, canopy, rotor;
+  float mainRotorSpan, tailRotorSpan;  // metres, blade tip to tip
+  const char* engineSound;          // a looping hum whose pitch follows the engine
+};
+const EagleRow& Eagle();
+
+// The police car the eagle turns into: a wheeled body driven by the same axes.
+struct PoliceCarRow {
+  const char* templateName;
+  const char* tag;
+  float mass;                   // kilograms
+  eng::Vec3 bodySize;           // metres (x wide, y high, z long)
+  float wheelRadius, wheelWidth;
+  float wheelBase, track;       // metres between the axles, between the wheels of an axle
+  float suspensionRest;         // metres of travel at rest
+  float suspensionStiffness, suspensionDamping;
+  float engineForce, brakeForce;  // newtons at full throttle / brake
+  float maxSteer;               // degrees at full lock
+  eng::Color paint, trim, glass, tyre, redLight, blueLight;
+};
+const PoliceCarRow& PoliceCar();
+
+// Where a form's follow camera looks from: its place in the rig, behind and above the form.
+struct FollowViewRow {
+  eng::Vec3 offset;        // metres, in the rig (z forward)
+  float pitch;             // degrees down
+  float positionFollow;    // FollowTargetCamera.PositionFolowForce
+  float rotationFollow;    // FollowTargetCamera.RotationFolowForce
+};
+const FollowViewRow& EagleView();
+const FollowViewRow& PoliceCarView();
+
+// Metres from the driven form to the minimap's rim.
+inline constexpr float kMinimapRange = 120;
+
 }  // namespace content::catalog

@@ -12,8 +12,12 @@
 
 namespace content::catalog {
 
-// What must be destroyed to complete an objective (it stands beside the beacon).
-enum class EnemyKind { Robot, Car };
+// What must be destroyed to complete an objective (it stands beside the beacon); None: the
+// objective is reached by flying (or driving) into its beacon.
+enum class EnemyKind { Robot, Car, None };
+
+// The volume around a beacon that the hero must enter to reach it, metres.
+inline constexpr eng::Vec3 kBeaconReachSize{10, 60, 10};
 
 struct ObjectiveRow {
   eng::Vec3 finishPoint;    // where its beacon stands, in the level's space
@@ -23,7 +27,7 @@ struct ObjectiveRow {
 
 struct LevelRow {
   const char* name;                     // of the level's object under "Levels"
-  eng::Vec3 spawn;                      // where the hero appears
+  eng::Vec3 spawn;                      // where the hero appears (the eagle)
   std::vector<ObjectiveRow> objectives;  // in order
   bool timed;
   int minutes, seconds;                 // the countdown of a timed level

@@ -3,7 +3,9 @@
 #include "content/templates/audio/SoundClips.h"
 #include "content/templates/channel/NativeAdTemplates.h"
 #include "content/templates/enemies/EnemyTemplates.h"
+#include "content/templates/heroes/EagleTemplate.h"
 #include "content/templates/heroes/HeroTemplates.h"
+#include "content/templates/heroes/PoliceCarTemplate.h"
 #include "content/templates/signin/SignInItemTemplates.h"
 #include "content/templates/weapons/WeaponTemplates.h"
 
@@ -14,6 +16,8 @@ void RegisterTemplates(eng::World& world) {
   RegisterWeaponTemplates(world);
   RegisterEnemyTemplates(world);
   RegisterHeroTemplates(world);
+  RegisterEagleTemplates(world);
+  RegisterPoliceCarTemplate(world);
   RegisterSignInItemTemplates(world);
   RegisterNativeAdTemplates(world);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/hero/FlightReadouts.h"
+#include "game/weapons/UIGameController.h"
 
 namespace game {
 
@@ -39,8 +40,9 @@ void HelicopterPlayerController::Visualize() {
 }
 
 void HelicopterPlayerController::ShowReadouts(const HelicopterPhysicsModel& model) {
-  if (!Readouts.any()) return;  // no HUD: the visual step ends after the effects
-  ShowFlightReadouts(Readouts, {model.DistanceToGround(), model.EngineForce(), model.CurrentHeightForce(),
+  const UIGameController* hud = UIGameController::runtime();
+  if (!hud) return;  // no HUD: the visual step ends after the effects
+  ShowFlightReadouts({hud->HeigthUpView, hud->EngineForceView, hud->UpDragView, hud->HeigthView}, {model.DistanceToGround(), model.EngineForce(), model.CurrentHeightForce(),
                                  transform().position().y});
 }
 

@@ -25,8 +25,6 @@ class HelicopterPlayerController : public PlayerController {
   eng::Ref<RotorController> SubRotorController;   // spins at engine force × 20 °/s
   eng::Ref<weapons::WeaponController> WeaponController;
   eng::Ref<weapons::WeaponController> WeaponController1;
-  // Where the flight readouts go (the weapons HUD's four texts); none: no readouts.
-  FlightReadoutViews Readouts;
 
   void Initialize() override;
   void Processing() override;

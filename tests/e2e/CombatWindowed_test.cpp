@@ -38,7 +38,13 @@ TEST(CombatWindowed, TheHudAndAnExplosionShowOnScreen) {
   TempDirectory work;
   const std::string png = (work / "combat.png").string();
   const std::string script = WriteFile(work, "shoot.jsonl",
-                                       R"({"t":0.3,"key":"left ctrl","down":true})"
+                                       R"({"t":0.3,"click":"Canvas/FireButton"})"
+                                       "\n"
+                                       R"({"t":0.55,"click":"Canvas/FireButton"})"
+                                       "\n"
+                                       R"({"t":0.8,"click":"Canvas/FireButton"})"
+                                       "\n"
+                                       R"({"t":1.05,"click":"Canvas/FireButton"})"
                                        "\n");
   const RunResult run = RunGame({"--scene", "GamePlay", "--level", "1", "--seconds", "1.5", "--script", script,
                                  "--screenshot", png},

@@ -1,5 +1,5 @@
 // Combat end to end, headless, in the real gameplay scene and driven only by input: shooting an
-// enemy robot completes its objective, the wheel switches weapons on the HUD, water drowns the
+// enemy robot with the HUD's fire button completes its objective, the wheel switches weapons on the HUD, water drowns the
 // hero, and every level's playthrough script wins it.
 
 #include <gtest/gtest.h>
@@ -35,9 +35,19 @@ RunResult PlayLevel(const TempDirectory& work, int level, const std::string& scr
 TEST(Combat, ShootingTheFirstRobotCompletesItsObjectiveAndTheWheelSwitchesTheHudsWeapon) {
   TempDirectory work;
   const std::string script = WriteFile(work, "fight.jsonl",
-                                       R"({"t":0.5,"key":"left ctrl","down":true})"
+                                       R"({"t":0.5,"click":"Canvas/FireButton"})"
                                        "\n"
-                                       R"({"t":3.0,"key":"left ctrl","down":false})"
+                                       R"({"t":0.8,"click":"Canvas/FireButton"})"
+                                       "\n"
+                                       R"({"t":1.1,"click":"Canvas/FireButton"})"
+                                       "\n"
+                                       R"({"t":1.4,"click":"Canvas/FireButton"})"
+                                       "\n"
+                                       R"({"t":1.7,"click":"Canvas/FireButton"})"
+                                       "\n"
+                                       R"({"t":2.0,"click":"Canvas/FireButton"})"
+                                       "\n"
+                                       R"({"t":2.3,"click":"Canvas/FireButton"})"
                                        "\n"
                                        R"({"t":3.5,"axis":"Mouse ScrollWheel","value":0.1})"
                                        "\n"
@@ -62,12 +72,19 @@ TEST(Combat, ShootingTheFirstRobotCompletesItsObjectiveAndTheWheelSwitchesTheHud
   EXPECT_EQ(hud["hpText"], "200");
 }
 
+// Up over the first robot, forward across the bank, and down into the river.
 TEST(Combat, FlyingIntoTheRiverDrownsTheHeroAndLosesWithReasonOne) {
   TempDirectory work;
   const std::string script = WriteFile(work, "swim.jsonl",
-                                       R"({"t":0.5,"axis":"Vertical","value":1})"
+                                       R"({"t":0.5,"axis":"Shift","value":1})"
                                        "\n"
-                                       R"({"t":12,"quit":true})"
+                                       R"({"t":2.3,"axis":"Shift","value":0})"
+                                       "\n"
+                                       R"({"t":2.5,"axis":"Vertical","value":1})"
+                                       "\n"
+                                       R"({"t":10,"axis":"Shift","value":-1})"
+                                       "\n"
+                                       R"({"t":16,"quit":true})"
                                        "\n");
   const RunResult run = PlayLevel(work, 1, script);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -95,6 +112,12 @@ TEST(Combat, EveryPlaythroughWinsItsLevelByInputAlone) {
     EXPECT_TRUE(won) << "level " << level << "\n" << run.out;
     EXPECT_EQ(run.out.find("关卡失败"), std::string::npos) << "level " << level;
     EXPECT_EQ(Dump(work)["session"]["Objectives"], 0) << "level " << level;
+    if (level == 1) {
+      // On the way, the eagle turns into the police car and back.
+      const size_t car = run.out.find("[info] 切换成车");
+      EXPECT_NE(car, std::string::npos);
+      EXPECT_NE(run.out.find("[info] 切换机器人", car == std::string::npos ? 0 : car), std::string::npos);
+    }
   }
   EXPECT_GE(played, 1);
 }

@@ -1,6 +1,7 @@
 #include "content/scenes/gameplay/GamePlayHud.h"
 
 #include "content/scenes/gameplay/WeaponsHud.h"
+#include "content/scenes/gameplay/GamePlayHeroes.h"
 #include "content/ui/UiKit.h"
 
 namespace content::scenes {
@@ -83,6 +84,7 @@ game::Game_Dialogues BuildHud(eng::Scene& scene, Controller& controller, game::N
   CaptionButton(canvas, "TaskButton", {{1, 0}, {-16, 24}, {200, 60}}, "完成目标",
                 Call(demo, &game::NimboDemo::TaskComplete), "NimboDemo.TaskComplete", HudButtonLook());
   BuildWeaponsHud(canvas, controller);
+  BuildHeroControls(canvas, controller);
 
   // Built after the whole HUD, so that it lies over it and takes every press while the game is
   // paused; the pause button is bound once the menu it shows exists.

@@ -8,7 +8,10 @@
 #include "content/catalog/Weapons.h"
 #include "engine/core/World.h"
 #include "content/templates/Materials.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/flow/BeaconTrigger.h"
 
 namespace content::scenes {
 namespace {
@@ -19,9 +22,21 @@ struct LevelMaterials {
   std::shared_ptr<eng::Material> pad = templates::Coloured("BeaconPad", eng::Color(0.95f, 0.55f, 0.05f, 1.0f));
 };
 
-// A glowing beacon that marks where the objective is.
-eng::GameObject& FinishPoint(ObjectBuilder& level, int number, const eng::Vec3& at, const LevelMaterials& look) {
-  ObjectBuilder point = level.Child("FinishPoint" + std::to_string(number)).At(at);
+// A glowing beacon that marks where the objective is; one that is reached, not fought for, is
+// a trigger volume the hero flies into.
+eng::GameObject& FinishPoint(ObjectBuilder& level, int number, const catalog::ObjectiveRow& objective,
+                             const LevelMaterials& look) {
+  ObjectBuilder point = level.Child("FinishPoint" + std::to_string(number)).At(objective.finishPoint);
+  if (objective.enemy == catalog::EnemyKind::None) {
+    // On "Ignore Raycast", so that the flight model's ground probe and the guns' aim pass it.
+    point.Layer(eng::layers::kIgnoreRaycast);
+    point.With<eng::BoxCollider>([](eng::BoxCollider& volume) {
+      volume.isTrigger = true;
+      volume.size = catalog::kBeaconReachSize;
+      volume.center = {0, catalog::kBeaconReachSize.y / 2, 0};
+    });
+    point.Add<game::BeaconTrigger>();
+  }
   point.Child("Beacon", [&](ObjectBuilder& column) {
     column.At({0, 4, 0}).Add<eng::MeshRenderer>(eng::Mesh::Cylinder(0.6f, 8)).SetSharedMaterial(look.beacon);
   });
@@ -34,6 +49,7 @@ eng::GameObject& FinishPoint(ObjectBuilder& level, int number, const eng::Vec3& 
 // The enemy whose destruction completes an objective, beside its beacon: a car where the
 // objective is a vehicle to intercept, a robot everywhere else.
 void Enemy(ObjectBuilder& level, int number, const catalog::ObjectiveRow& objective) {
+  if (objective.enemy == catalog::EnemyKind::None) return;
   const catalog::EnemyRow& row = objective.enemy == catalog::EnemyKind::Car ? catalog::EnemyCar() : catalog::EnemyRobot();
   eng::GameObject* enemy = level.object().world().InstantiateUnder(row.templateName, level.object().transform());
   if (!enemy) return;
@@ -46,10 +62,10 @@ game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row,
   game::Level_Data record;
   record.LevelObject = level.object();
   eng::GameObject& spawn = level.Child("SpawnPoint").At(row.spawn);
-  record.Items.push_back({eng::TemplateRef{catalog::StandInHero().templateName}, spawn});
+  record.Items.push_back({eng::TemplateRef{catalog::Eagle().templateName}, spawn});
   int number = 1;
   for (const catalog::ObjectiveRow& objective : row.objectives) {
-    record.Objectives.push_back({FinishPoint(level, number, objective.finishPoint, look), objective.instruction});
+    record.Objectives.push_back({FinishPoint(level, number, objective, look), objective.instruction});
     Enemy(level, number, objective);
     ++number;
   }

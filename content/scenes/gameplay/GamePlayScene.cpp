@@ -5,6 +5,7 @@
 #include "content/builder/ObjectBuilder.h"
 #include "content/catalog/Levels.h"
 #include "content/catalog/Weapons.h"
+#include "content/scenes/gameplay/GamePlayHeroes.h"
 #include "content/scenes/gameplay/GamePlayHud.h"
 #include "content/scenes/gameplay/GamePlayLevels.h"
 #include "content/scenes/channel/NativeAdViews.h"
@@ -12,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -30,6 +32,7 @@ void Box(eng::Scene& scene, const char* name, const eng::Vec3& at, const eng::Ve
          const std::shared_ptr<eng::Material>& material) {
   ObjectBuilder box = Build(scene, name).At(at + eng::Vec3(0, size.y / 2, 0));
   box.Add<eng::MeshRenderer>(eng::Mesh::Box(size)).SetSharedMaterial(material);
+  box.With<eng::BoxCollider>([&size](eng::BoxCollider& solid) { solid.size = size; });
 }
 
 void BuildEnvironment(eng::Scene& scene) {
@@ -39,21 +42,19 @@ void BuildEnvironment(eng::Scene& scene) {
   look.fogDensity = 0.006f;
   look.ambientLight = eng::Color(0.35f, 0.38f, 0.42f, 1);
 
-  Build(scene, "Main Camera")
-      .Tag("MainCamera")
-      .At({0, 38, -70})
-      .Euler({28, 0, 0})
-      .With<eng::Camera>([](eng::Camera& camera) { camera.farClipPlane = 600; });
   Build(scene, "Directional Light").Euler({50, -30, 0}).With<eng::Light>([](eng::Light& light) {
     light.type = eng::LightType::Directional;
     light.intensity = 1.1f;
     light.color = eng::Color(1, 0.96f, 0.88f, 1);
   });
 
-  Build(scene, "Ground")
-      .Tag("Ground")
-      .Add<eng::MeshRenderer>(eng::Mesh::Plane(1200, 1200))
-      .SetSharedMaterial(Coloured("Grass", eng::Color(0.3f, 0.52f, 0.25f, 1)));
+  // Solid, so that the heroes stand and land on it and the eagle's ground probe finds it.
+  ObjectBuilder ground = Build(scene, "Ground").Tag("Ground");
+  ground.Add<eng::MeshRenderer>(eng::Mesh::Plane(1200, 1200)).SetSharedMaterial(Coloured("Grass", eng::Color(0.3f, 0.52f, 0.25f, 1)));
+  ground.With<eng::BoxCollider>([](eng::BoxCollider& slab) {
+    slab.size = {1200, 1, 1200};
+    slab.center = {0, -0.5f, 0};
+  });
   Build(scene, "River")
       .At({catalog::kRiverCentre.x, 0.02f, catalog::kRiverCentre.z})
       .Add<eng::MeshRenderer>(eng::Mesh::Plane(1200, 18))
@@ -128,6 +129,7 @@ eng::SceneBuild BuildGamePlayScene(eng::Scene& scene) {
   BuildInput(scene);
   game::Nimbo_GameController& controller =
       Build(scene, "GameController").Tag("GameController").Add<game::Nimbo_GameController>();
+  BuildHeroRig(scene, controller);
   controller.PreviousScene = game::Scenes::MainMenu;
   controller.NextScene = game::Scenes::GamePlay;
   controller.PlayableLevels = catalog::LevelCount();

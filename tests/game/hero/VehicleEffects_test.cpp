@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/hero/FlightFixture.h"
 #include "game/hero/FlightReadouts.h"
+#include "game/weapons/UIGameController.h"
 
 namespace game::test {
 namespace {
@@ -120,13 +121,16 @@ TEST_F(VehicleEffectsTest, ReadoutsTruncateTowardZeroAndSkipTextsThatAreNotSet) 
 }
 
 TEST_F(VehicleEffectsTest, VisualStepWritesTheReadoutsOfTheFlightEachStep) {
-  HelicopterPlayerController& player = Craft({0, 12.5f, 0});
-  eng::GameObject& hud = world_.CreateObject("Hud");
-  player.Readouts.HeigthView = &hud.AddComponent<eng::Text>();
-  player.Readouts.HeigthUpView = &hud.AddComponent<eng::Text>();
+  Craft({0, 12.5f, 0});
+  eng::GameObject& hudObject = world_.CreateObject("Hud");
+  UIGameController& hud = hudObject.AddComponent<UIGameController>();
+  hud.HeigthView = &hudObject.AddComponent<eng::Text>();
+  hud.HeigthUpView = &hudObject.AddComponent<eng::Text>();
+  hud.UpDragView = &hudObject.AddComponent<eng::Text>();
   Steps(1);
-  EXPECT_EQ(player.Readouts.HeigthView->text, "Heigth  [ 12 ] m");
-  EXPECT_EQ(player.Readouts.HeigthUpView->text, "To Ground [ 12 ] m");
+  EXPECT_EQ(hud.HeigthView->text, "Heigth  [ 12 ] m");
+  EXPECT_EQ(hud.HeigthUpView->text, "To Ground [ 12 ] m");
+  EXPECT_EQ(hud.UpDragView->text, "Up Force [ 12 ] f");
 }
 
 }  // namespace

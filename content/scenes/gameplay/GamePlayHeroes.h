@@ -1,0 +1,17 @@
+#pragma once
+// What serves the heroes of the gameplay scene: the vehicle game controller, the camera rigs of
+// the eagle and the police car, the police car itself, the hero switch on the level controller's
+// object, and on the canvas the switch button, both control sets and the minimap.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/flow/Nimbo_GameController.h"
+
+namespace content::scenes {
+
+// The world side, before the HUD: the main camera sits in the eagle's rig.
+void BuildHeroRig(eng::Scene& scene, game::Nimbo_GameController& controller);
+// The canvas side: the switch button, the two control sets and the minimap.
+void BuildHeroControls(eng::GameObject& canvas, game::Nimbo_GameController& controller);
+
+}  // namespace content::scenes
