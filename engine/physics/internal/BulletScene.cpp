@@ -167,7 +167,9 @@ void BulletScene::AddCollider(Collider& c) {
 
 void BulletScene::Settle() {
   if (!pending_.empty()) {
-    std::vector<ColliderState*> waiting;
+    // The lists trade buffers, so that pooled objects coming and going allocate nothing.
+    std::vector<ColliderState*>& waiting = settling_;
+    waiting.clear();
     waiting.swap(pending_);
     for (ColliderState* s : waiting) {
       if (!s->unbound) continue;
@@ -469,7 +471,8 @@ void BulletScene::RemoveBody(Rigidbody& r, bool settle) {
 
 void BulletScene::RebuildDirtyBodies() {
   while (!dirtyBodies_.empty()) {
-    std::vector<BodyState*> dirty;
+    std::vector<BodyState*>& dirty = rebuilding_;
+    dirty.clear();
     dirty.swap(dirtyBodies_);
     for (BodyState* b : dirty) {
       b->dirty = false;

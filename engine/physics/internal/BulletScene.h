@@ -158,6 +158,8 @@ class BulletScene {
   std::vector<BodyState*> bodies_;         // registered, owned by their rigid bodies
   std::vector<BodyState*> dirtyBodies_;
   std::vector<ColliderState*> pending_;  // unbound colliders waiting for Settle
+  std::vector<ColliderState*> settling_;  // those Settle works through
+  std::vector<BodyState*> rebuilding_;    // the dirty bodies being rebuilt
   uint32_t nextSerial_ = 0;
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
   std::array<uint32_t, 32> layerCollides_;

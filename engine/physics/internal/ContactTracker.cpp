@@ -165,8 +165,11 @@ void ContactTracker::Gather(BulletScene& scene) {
     t = runEnd;
   }
   pairs_.swap(merged_);
-  std::stable_sort(events_.begin(), events_.end(),
-                   [](const Event& x, const Event& y) { return x.kind != y.kind ? x.kind < y.kind : x.key < y.key; });
+  // Queue order breaks ties, as a stable sort would, without the buffer such a sort allocates.
+  std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
+    if (x.kind != y.kind) return x.kind < y.kind;
+    return x.key != y.key ? x.key < y.key : x.order < y.order;
+  });
 }
 
 void ContactTracker::Queue(Kind kind, const Pair& pair, size_t touchBegin, size_t touchEnd, BulletScene& scene) {
@@ -174,7 +177,8 @@ void ContactTracker::Queue(Kind kind, const Pair& pair, size_t touchBegin, size_
   if (kind != Kind::TriggerEnter && kind != Kind::CollisionEnter) {
     if (!Listens(*pair.a, cb) && !Listens(*pair.b, cb)) return;
   }
-  Event e{kind, pair.key, Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider)};
+  Event e{kind, pair.key, static_cast<uint32_t>(events_.size()), Ref<Collider>(pair.a->collider),
+          Ref<Collider>(pair.b->collider)};
   if (!pair.trigger && touchEnd > touchBegin) {
     CopyPoints(touchBegin, touchEnd, e);
     e.velocityOfBRelativeToA = scene.VelocityOf(*pair.b) - scene.VelocityOf(*pair.a);
@@ -211,10 +215,13 @@ ContactTracker::Pair* ContactTracker::Find(uint64_t key) {
 }
 
 void ContactTracker::Dispatch(BulletScene&) {
-  // Receivers may change anything; events are re-checked one by one.
-  std::vector<Event> events;
+  // Receivers may change anything; events are re-checked one by one. The lists trade buffers
+  // with the delivery lists instead of giving theirs away, so that no step allocates them anew.
+  std::vector<Event>& events = deliveringEvents_;
+  events.clear();
   events.swap(events_);
-  std::vector<ContactPoint> points;
+  std::vector<ContactPoint>& points = deliveringPoints_;
+  points.clear();
   points.swap(points_);
   dispatching_ = true;
   for (const Event& e : events) {
@@ -235,6 +242,7 @@ void ContactTracker::Dispatch(BulletScene&) {
   }
   FlushDeferredExits();
   dispatching_ = false;
+  events.clear();  // drops the Refs now
 }
 
 void ContactTracker::Exits(std::vector<Exit> exits) {
@@ -259,7 +267,20 @@ void ContactTracker::Deliver(Kind kind, Collider& self, Collider& other, const C
   GameObject* objects[2];
   const int n = ReceiversOf(self, objects);
   const bool trigger = kind == Kind::TriggerEnter || kind == Kind::TriggerStay || kind == Kind::TriggerExit;
-  Collision collision;
+  // The tracker's own Collision keeps its contact list's room from event to event; a delivery
+  // that starts inside another (an exit delivered from a callback) gets one of its own.
+  Collision nested;
+  Collision& collision = delivering_ ? nested : collision_;
+  const bool outermost = !delivering_;
+  delivering_ = true;
+  struct Done {
+    bool& flag;
+    bool clear;
+    ~Done() {
+      if (clear) flag = false;
+    }
+  } done{delivering_, outermost};
+  collision.contacts.clear();
   bool built = false;
   Ref<Collider> otherRef(other);
   for (int i = 0; i < n; ++i) {
@@ -280,12 +301,12 @@ void ContactTracker::Deliver(Kind kind, Collider& self, Collider& other, const C
       }
       if (!built) {
         built = true;
+        collision.contacts.clear();
         collision.collider = &other;
         collision.rigidbody = other.attachedRigidbody();
         collision.gameObject = &other.gameObject();
         collision.transform = &other.transform();
         collision.relativeVelocity = relativeVelocity;
-        collision.contacts.reserve(count);
         for (uint32_t j = 0; j < count; ++j) {
           ContactPoint cp = points[j];
           if (flip) {

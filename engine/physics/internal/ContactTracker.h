@@ -69,6 +69,7 @@ class ContactTracker {
   struct Event {
     Kind kind;
     uint64_t key;
+    uint32_t order;  // queued as the order-th event of its step
     Ref<Collider> a, b;
     uint32_t firstPoint = 0, pointCount = 0;  // in points_, seen from a
     Vec3 velocityOfBRelativeToA{0.0f};
@@ -79,9 +80,9 @@ class ContactTracker {
   void CopyPoints(size_t touchBegin, size_t touchEnd, Event& event);
   static bool Listens(const ColliderState& s, Callback c);
   void FlushDeferredExits();
-  static void DeliverExit(const Exit& exit);
-  static void Deliver(Kind kind, Collider& self, Collider& other, const ContactPoint* points, uint32_t count, bool flip,
-                      const Vec3& relativeVelocity);
+  void DeliverExit(const Exit& exit);
+  void Deliver(Kind kind, Collider& self, Collider& other, const ContactPoint* points, uint32_t count, bool flip,
+               const Vec3& relativeVelocity);
   Pair* Find(uint64_t key);
 
   std::vector<Pair> pairs_;     // touching after the last step, sorted by key
@@ -91,6 +92,10 @@ class ContactTracker {
   bool dispatching_ = false;
   std::vector<Exit> deferredExits_;
   std::vector<ContactPoint> points_;
+  std::vector<Event> deliveringEvents_;         // the events of the step being delivered
+  std::vector<ContactPoint> deliveringPoints_;  // and their points
+  Collision collision_;                         // what a collision callback is handed
+  bool delivering_ = false;
 };
 
 }  // namespace eng::physics

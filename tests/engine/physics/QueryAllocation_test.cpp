@@ -78,3 +78,35 @@ TEST(QueryAllocation, AControllerWalkingIntoAWallAllocatesNothingOnceWarm) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hears every contact of its object each step.
+class Listener : public Component {
+ public:
+  int heard = 0;
+  void OnCollisionStay(const Collision& c) override { heard += static_cast<int>(c.contacts.size()); }
+  void OnTriggerStay(Collider&) override { ++heard; }
+};
+
+TEST(StepAllocation, SteadyContactsWithListenersAllocateNothing) {
+  PhysicsScene s;
+  s.Ground();
+  std::vector<Listener*> listeners;
+  for (int i = 0; i < 30; ++i) {
+    const Vec3 at(float(i % 6) * 2.0f, 0.5f, float(i / 6) * 2.0f);  // side by side, on the ground
+    GameObject& g = (i % 2) ? s.Box("Box", at) : s.Sphere("Ball", at);
+    listeners.push_back(&g.AddComponent<Listener>());
+  }
+  s.Trigger("Zone", {4, 1, 4}, Vec3(5.0f));
+  // Landed and gone to sleep (Bullet moves sleeping bodies to its static tree, which takes
+  // nodes once): every list, ours and Bullet's, has reached its size.
+  s.Steps(150);
+  std::vector<int> before;
+  for (const Listener* l : listeners) before.push_back(l->heard);
+  const uint64_t allocations = AllocationsDuring([&] { s.Steps(50); });
+  EXPECT_EQ(allocations, 0u);
+  for (size_t i = 0; i < listeners.size(); ++i) EXPECT_GT(listeners[i]->heard, before[i]) << "still hearing";
+}
+
+}  // namespace
