@@ -131,22 +131,10 @@ int BulletScene::OverlapSphere(const Vec3& center, float radius, const QueryFilt
   };
   WalkBox(*broadphase_, c - reach, c + reach, scratch.stack, [&](const btBroadphaseProxy* proxy) {
     if (!filter.MayAccept(proxy)) return;
-    const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const auto* p = static_cast<const Participant*>(object.getUserPointer());
-    const auto* body = p && p->kind == Participant::Kind::Body ? static_cast<const BodyState*>(p) : nullptr;
-    if (body && body->compoundShape()) {
-      const btCompoundShape& compound = *body->compound;
-      for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-        ColliderState* s = body->ColliderAt(i);
-        if (!filter.Accept(s)) continue;
-        if (SphereTouches(*compound.getChildShape(i), object.getWorldTransform() * compound.getChildTransform(i), c,
-                          radius))
-          take(s);
-      }
-      return;
-    }
-    ColliderState* s = ColliderOf(&object, -1);
-    if (filter.Accept(s) && SphereTouches(*object.getCollisionShape(), object.getWorldTransform(), c, radius)) take(s);
+    ForEachPart(*static_cast<const btCollisionObject*>(proxy->m_clientObject), filter,
+                [&](ColliderState* s, const btCollisionShape& shape, const btTransform& pose, int) {
+                  if (SphereTouches(shape, pose, c, radius)) take(s);
+                });
   });
   std::sort(found.begin(), found.end(), [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
   const size_t stored = std::min(found.size(), out.size());
@@ -216,18 +204,9 @@ std::optional<RaycastHit> BulletScene::SphereCast(const Vec3& origin, float radi
   WalkSegment(*broadphase_, from, to, -grow, grow, scratch.stack, [&](const btBroadphaseProxy* proxy) -> btScalar {
     if (filter.MayAccept(proxy)) {
       const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      const auto* p = static_cast<const Participant*>(object.getUserPointer());
-      const auto* body = p && p->kind == Participant::Kind::Body ? static_cast<const BodyState*>(p) : nullptr;
-      if (body && body->compoundShape()) {
-        const btCompoundShape& compound = *body->compound;
-        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-          ColliderState* s = body->ColliderAt(i);
-          if (filter.Accept(s) && filter.Confirm(*s))
-            test(object, *compound.getChildShape(i), object.getWorldTransform() * compound.getChildTransform(i), s, i);
-        }
-      } else if (ColliderState* s = ColliderOf(&object, -1); filter.Accept(s) && filter.Confirm(*s)) {
-        test(object, *object.getCollisionShape(), object.getWorldTransform(), s, -1);
-      }
+      ForEachPart(object, filter, [&](ColliderState* s, const btCollisionShape& shape, const btTransform& pose, int i) {
+        if (filter.Confirm(*s)) test(object, shape, pose, s, i);
+      });
     }
     return best.collider ? best.fraction * length * 1.000001f + 1e-6f : length + 1.0f;
   });

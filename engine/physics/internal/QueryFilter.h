@@ -13,6 +13,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -46,6 +47,26 @@ struct QueryFilter {
 
   bool Confirm(const ColliderState& c) const { return (mask >> (c.collider->gameObject().layer & 31)) & 1u; }
 };
+
+// Calls part(collider, shape, pose, childIndex) for each part of a Bullet object that `filter`
+// accepts: every child of a compound body (childIndex >= 0), or the object's one shape (-1).
+// Compound bodies are taken apart here so that each part is filtered on its own and Bullet's tree
+// walk inside the compound (which allocates its stack) is never needed: bodies have few parts.
+template <class Part>
+void ForEachPart(const btCollisionObject& object, const QueryFilter& filter, Part&& part) {
+  const auto* p = static_cast<const Participant*>(object.getUserPointer());
+  const auto* body = p && p->kind == Participant::Kind::Body ? static_cast<const BodyState*>(p) : nullptr;
+  if (body && body->compoundShape()) {
+    const btCompoundShape& compound = *body->compound;
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+      ColliderState* c = body->ColliderAt(i);
+      if (filter.Accept(c))
+        part(c, *compound.getChildShape(i), object.getWorldTransform() * compound.getChildTransform(i), i);
+    }
+  } else if (ColliderState* c = ColliderOf(&object, -1); filter.Accept(c)) {
+    part(c, *object.getCollisionShape(), object.getWorldTransform(), -1);
+  }
+}
 
 // The layers of a Bullet object's colliders as a bit mask, for its proxy's filter group.
 inline uint32_t LayerBit(const ColliderState& s) { return 1u << (s.appliedLayer & 31); }

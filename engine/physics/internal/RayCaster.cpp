@@ -122,13 +122,16 @@ void RayCaster::Add(ColliderState* collider, float fraction, const btVector3& no
 float RayCaster::Visit(const btBroadphaseProxy* proxy) {
   if (filter_.MayAccept(proxy)) {
     const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const auto* p = static_cast<const Participant*>(object.getUserPointer());
-    const auto* body = p && p->kind == Participant::Kind::Body ? static_cast<const BodyState*>(p) : nullptr;
-    if (body && body->compoundShape()) {
-      TestCompound(object, *body);
-    } else if (ColliderState* c = ColliderOf(&object, -1); filter_.Accept(c)) {
-      TestShape(object, *object.getCollisionShape(), object.getWorldTransform(), c);
-    }
+    ForEachPart(object, filter_, [&](ColliderState* c, const btCollisionShape& shape, const btTransform& pose, int child) {
+      // A compound's part is tried only when the ray crosses its own box.
+      if (child >= 0) {
+        btVector3 lo, hi, normal;
+        btScalar param = 1;
+        shape.getAabb(pose, lo, hi);
+        if (!btRayAabb(from_, to_, lo, hi, param, normal)) return;
+      }
+      TestShape(object, shape, pose, c);
+    });
   }
   // Boxes beyond the nearest hit cannot hold a nearer one (with a hair of slack for rounding).
   return mode_ == Mode::Closest && closest_.collider ? closest_.fraction * length_ * 1.000001f + 1e-6f
@@ -158,25 +161,6 @@ void RayCaster::TestShape(const btCollisionObject& object, const btCollisionShap
   }
   ShapeHits hits(*this, collider);
   btCollisionWorld::rayTestSingle(fromPose_, toPose_, const_cast<btCollisionObject*>(&object), &shape, pose, hits);
-}
-
-// Child by child, so that each part is filtered on its own and Bullet's tree walk inside the
-// compound (which allocates its stack) is never needed: bodies have a handful of parts.
-void RayCaster::TestCompound(const btCollisionObject& object, const BodyState& body) {
-  const btCompoundShape& compound = *body.compound;
-  const btTransform& pose = object.getWorldTransform();
-  for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-    ColliderState* c = body.ColliderAt(i);
-    if (!filter_.Accept(c)) continue;
-    const btCollisionShape& child = *compound.getChildShape(i);
-    const btTransform childPose = pose * compound.getChildTransform(i);
-    btVector3 lo, hi;
-    child.getAabb(childPose, lo, hi);
-    btScalar param = 1;
-    btVector3 normal;
-    if (!btRayAabb(from_, to_, lo, hi, param, normal)) continue;
-    TestShape(object, child, childPose, c);
-  }
 }
 
 }  // namespace eng::physics

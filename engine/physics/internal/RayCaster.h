@@ -30,7 +30,6 @@ class RayCaster {
   float Visit(const btBroadphaseProxy* proxy);
   void TestShape(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose,
                  ColliderState* collider);
-  void TestCompound(const btCollisionObject& object, const BodyState& body);
 
   btVector3 from_, to_;
   btTransform fromPose_, toPose_;
