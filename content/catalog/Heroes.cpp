@@ -40,8 +40,8 @@ const FollowViewRow& PoliceCarView() {
 }
 
 const PoliceCarRow& PoliceCar() {
-  static const PoliceCarRow car{"PoliceCar", "Player", 1200, {2.0f, 0.9f, 4.4f}, 0.42f, 0.3f, 2.7f, 1.7f, 0.25f,
-                                22, 2.4f, 6000, 4000, 32,
+  static const PoliceCarRow car{"PoliceCar", "Player", 1200, {2.0f, 0.9f, 4.4f}, 0.42f, 0.3f, 2.7f, 1.7f, 0.25f, 0.2f,
+                                22, 2.4f, 6000, 120, 3, 32,
                                 eng::Color(0.95f, 0.95f, 0.97f, 1), eng::Color(0.08f, 0.1f, 0.25f, 1),
                                 eng::Color(0.25f, 0.35f, 0.45f, 1), eng::Color(0.08f, 0.08f, 0.08f, 1),
                                 eng::Color(1, 0.1f, 0.1f, 1), eng::Color(0.1f, 0.3f, 1, 1)};

@@ -67,8 +67,11 @@ struct PoliceCarRow {
   float wheelRadius, wheelWidth;
   float wheelBase, track;       // metres between the axles, between the wheels of an axle
   float suspensionRest;         // metres of travel at rest
+  float wheelMountHeight;       // metres below the body's centre where the suspension starts
   float suspensionStiffness, suspensionDamping;
-  float engineForce, brakeForce;  // newtons at full throttle / brake
+  float engineForce;            // newtons at full throttle, over the rear wheels
+  float brakeForce;             // per wheel at full brake
+  float wheelGrip;              // tyre friction: how hard the wheels hold the road
   float maxSteer;               // degrees at full lock
   eng::Color paint, trim, glass, tyre, redLight, blueLight;
 };

@@ -1,5 +1,7 @@
 #include "game/flow/Eagle_GameController.h"
 
+#include <cmath>
+
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
@@ -35,6 +37,11 @@ void Eagle_GameController::Awake() {
       out["eagle"] = c->eagle ? c->eagle->name : "";
       out["eagleActive"] = c->eagle && c->eagle->activeSelf();
       out["policeCarActive"] = c->policeCar && c->policeCar->activeSelf();
+      if (const eng::GameObject* car = c->policeCar.get()) {
+        const eng::Vec3 at = car->transform().position();
+        out["policeCarPosition"] = {std::round(double(at.x) * 100) / 100, std::round(double(at.y) * 100) / 100,
+                                    std::round(double(at.z) * 100) / 100};
+      }
       const eng::GameObject* followed = c->minMap ? c->minMap->target() : nullptr;
       out["minimapTarget"] = followed ? followed->name : "";
     }

@@ -11,8 +11,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheeledVehicle.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/hero/PoliceCarDriver.h"
 
 namespace content::templates {
 namespace {
@@ -53,13 +55,26 @@ void Body(ObjectBuilder& car, const catalog::PoliceCarRow& row, const CarLook& l
   });
 }
 
+// The four wheels on the raycast vehicle: front ones steer, rear ones drive, each mesh follows
+// its wheel.
 void Wheels(ObjectBuilder& car, const catalog::PoliceCarRow& row, const CarLook& look) {
+  eng::WheeledVehicle& vehicle = car.Add<eng::WheeledVehicle>();
+  vehicle.suspensionRestLength = row.suspensionRest;
+  vehicle.suspensionStiffness = row.suspensionStiffness;
+  vehicle.dampingCompression = row.suspensionDamping * 1.8f;
+  vehicle.dampingRelaxation = row.suspensionDamping;
+  vehicle.frictionSlip = row.wheelGrip;
+  vehicle.maxEngineForce = row.engineForce;
+  vehicle.maxBrakeForce = row.brakeForce;
+  vehicle.maxSteerAngle = row.maxSteer;
   const char* names[] = {"WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"};
   for (int i = 0; i < 4; ++i) {
     const float x = (i % 2 == 0 ? -0.5f : 0.5f) * row.track;
     const float z = (i < 2 ? 0.5f : -0.5f) * row.wheelBase;
+    const eng::Vec3 mount(x, -row.wheelMountHeight, z);
     car.Child(names[i], [&](ObjectBuilder& wheel) {
-      wheel.At({x, -row.bodySize.y * 0.5f, z});
+      wheel.At(mount - eng::Vec3(0, row.suspensionRest, 0));
+      vehicle.wheels.push_back({mount, row.wheelRadius, i < 2, i >= 2, wheel.object()});
       Part(wheel, "Tyre", eng::Mesh::Cylinder(row.wheelRadius, row.wheelWidth), look.tyre, eng::Vec3(0.0f), {0, 0, 90});
       Part(wheel, "Hub", eng::Mesh::Cylinder(row.wheelRadius * 0.5f, row.wheelWidth + 0.02f), look.hub, eng::Vec3(0.0f),
            {0, 0, 90});
@@ -90,6 +105,7 @@ void RegisterPoliceCarTemplate(eng::World& world) {
       body.drag = 0.1f;
       body.angularDrag = 0.5f;
     });
+    car.Add<game::PoliceCarDriver>();
   });
 }
 
