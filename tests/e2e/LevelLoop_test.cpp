@@ -17,21 +17,6 @@ nlohmann::json Dump(const TempDirectory& work) {
   return nlohmann::json::parse(ReadFile((work / "s.json").string()), nullptr, false);
 }
 
-// Lines of `log` in order that contain each of `texts`, one after another.
-bool InOrder(const std::string& log, const std::vector<std::string>& texts) {
-  size_t at = 0;
-  for (const std::string& text : texts) {
-    at = log.find(text, at);
-    if (at == std::string::npos) return false;
-    at += text.size();
-  }
-  return true;
-}
-
-std::string Cell(const std::string& name, const std::string& parameter) {
-  return "[info] <color=#005aff> ============== Cell: " + name + " , parame: " + parameter + " ============ </color>";
-}
-
 RunResult PlayLevel(const TempDirectory& work, int level, double seconds, const std::string& script) {
   std::vector<std::string> args{"--headless", "--scene", "GamePlay", "--level", std::to_string(level),
                                 "--seconds", std::to_string(seconds), "--dump-state", (work / "s.json").string()};

@@ -13,21 +13,6 @@ namespace {
 
 using eng::test::TempDirectory;
 
-std::string Cell(const std::string& name, const std::string& parameter) {
-  return "[info] <color=#005aff> ============== Cell: " + name + " , parame: " + parameter + " ============ </color>";
-}
-
-// Does `log` hold each of `texts`, one after another?
-bool InOrder(const std::string& log, const std::vector<std::string>& texts) {
-  size_t at = 0;
-  for (const std::string& text : texts) {
-    at = log.find(text, at);
-    if (at == std::string::npos) return false;
-    at += text.size();
-  }
-  return true;
-}
-
 struct FlowRun {
   RunResult result;
   nlohmann::json dump;

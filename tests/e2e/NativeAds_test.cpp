@@ -18,20 +18,6 @@ namespace {
 
 using eng::test::TempDirectory;
 
-std::string Cell(const std::string& name, const std::string& parameter) {
-  return "<color=#005aff> ============== Cell: " + name + " , parame: " + parameter + " ============ </color>";
-}
-
-bool InOrder(const std::string& log, const std::vector<std::string>& texts) {
-  size_t at = 0;
-  for (const std::string& text : texts) {
-    at = log.find(text, at);
-    if (at == std::string::npos) return false;
-    at += text.size();
-  }
-  return true;
-}
-
 class NativeAdsEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -123,4 +123,18 @@ std::string ReadFile(const std::string& path) {
   return bytes.str();
 }
 
+bool InOrder(const std::string& log, const std::vector<std::string>& texts) {
+  size_t at = 0;
+  for (const std::string& text : texts) {
+    at = log.find(text, at);
+    if (at == std::string::npos) return false;
+    at += text.size();
+  }
+  return true;
+}
+
+std::string Cell(const std::string& name, const std::string& parameter) {
+  return "[info] <color=#005aff> ============== Cell: " + name + " , parame: " + parameter + " ============ </color>";
+}
+
 }  // namespace e2e

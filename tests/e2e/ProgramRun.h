@@ -38,4 +38,9 @@ bool WaitForOutput(const eng::test::TempDirectory& work, const std::string& text
 std::string WriteFile(const eng::test::TempDirectory& work, const std::string& name, const std::string& text);
 std::string ReadFile(const std::string& path);
 
+// Does `log` hold each of `texts`, one after another?
+bool InOrder(const std::string& log, const std::vector<std::string>& texts);
+// The log line of a send to the channel SDK without a callback (the blue one).
+std::string Cell(const std::string& name, const std::string& parameter);
+
 }  // namespace e2e
