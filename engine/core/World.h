@@ -139,6 +139,9 @@ class World {
   // ---- lookups (active objects only unless said otherwise; active scene before persistent) ----
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  // The same into `out` (cleared first), so that a caller who keeps the vector allocates nothing
+  // once it is large enough (seekers look every frame).
+  void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
   // By name or by path of names ("Canvas/LevelsPanel/3").
   GameObject* Find(std::string_view path) const;
   // Like Find, but also finds inactive objects (automation and tools).

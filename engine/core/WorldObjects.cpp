@@ -182,12 +182,17 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  for (const Scene* scene : loadedScenes()) {
+  FindGameObjectsWithTag(tag, out);
+  return out;
+}
+
+void World::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+  out.clear();
+  for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
     for (const auto& o : scene->objects()) {
       if (o->activeInHierarchy() && !o->destroyRequested_ && o->tag == tag) out.push_back(o.get());
     }
   }
-  return out;
 }
 
 namespace {

@@ -59,9 +59,8 @@ void Damage::Active() {
 
 void Damage::ExplosionDamage() {
   const eng::Vec3 centre = transform().position();
-  const std::vector<eng::Collider*> hits = eng::Physics::OverlapSphere(centre, ExplosionRadius, eng::kAllLayers,
-                                                                       eng::QueryTriggerInteraction::Collide);
-  for (eng::Collider* hit : hits) {
+  for (eng::Collider* hit : blast_.Find(world(), centre, ExplosionRadius, eng::kAllLayers,
+                                         eng::QueryTriggerInteraction::Collide)) {
     const eng::Ref<eng::Collider> alive(hit);
     if (!alive || !DoDamageCheck(hit->gameObject())) continue;
     hit->gameObject().SendMessage(messages::ApplyDamage, DamageBase::Damage);
@@ -70,6 +69,7 @@ void Damage::ExplosionDamage() {
       body->AddExplosionForce(ExplosionForce, centre, ExplosionRadius, 3.0f);
     }
   }
+  blast_.Settle();
 }
 
 }  // namespace game::weapons

@@ -7,6 +7,7 @@
 
 #include "engine/core/TemplateRegistry.h"
 #include "game/weapons/BaseWeapon.h"
+#include "game/weapons/BlastQuery.h"
 
 namespace eng {
 class Collider;
@@ -39,6 +40,7 @@ class Damage : public DamageBase {
   void ExplosionDamage();
   void IgnoreOwnerColliders();
   bool detonated_ = false;  // one detonation per flight, even if two contacts come in one step
+  BlastQuery blast_;
 };
 
 }  // namespace game::weapons

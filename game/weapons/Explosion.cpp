@@ -17,7 +17,10 @@ float Explosion::Falloff(const eng::Vec3& offset, float radius) {
 
 void Explosion::OnEnable() {
   const eng::Vec3 centre = transform().position();
-  hits = eng::Physics::OverlapSphere(centre, effectRadius, effectLayers);
+  const std::span<eng::Collider* const> found =
+      blast_.Find(world(), centre, effectRadius, effectLayers, eng::QueryTriggerInteraction::UseGlobal);
+  hits.assign(found.begin(), found.end());  // within its capacity once warm
+  blast_.Settle();
   for (eng::Collider* hit : hits) {
     if (hit->isTrigger) continue;
     const eng::Vec3 offset = hit->transform().position() - centre;
@@ -39,7 +42,8 @@ namespace weapons {
 
 void Explosion::OnEnable() {
   const eng::Vec3 centre = transform().position();
-  const std::vector<eng::Collider*> found = eng::Physics::OverlapSphere(centre, static_cast<float>(Radius));
+  const std::span<eng::Collider* const> found =
+      blast_.Find(world(), centre, static_cast<float>(Radius), eng::kAllLayers, eng::QueryTriggerInteraction::UseGlobal);
   if (!Sounds.empty()) {
     const int pick = eng::Random::Game().Range(0, static_cast<int>(Sounds.size()));
     eng::Audio::Of(world()).PlayClipAtPoint(Sounds[static_cast<size_t>(pick)], centre);
@@ -49,6 +53,7 @@ void Explosion::OnEnable() {
       body->AddExplosionForce(static_cast<float>(Force), centre, static_cast<float>(Radius), 3.0f);
     }
   }
+  blast_.Settle();
 }
 
 }  // namespace weapons

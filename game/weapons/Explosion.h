@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/physics/LayerMask.h"
+#include "game/weapons/BlastQuery.h"
 
 namespace eng {
 class Collider;
@@ -41,6 +42,9 @@ class Explosion : public eng::Component {
 
   // 1 - |offset|^2 / radius^2, clamped to 0..1; 0 for a zero radius.
   static float Falloff(const eng::Vec3& offset, float radius);
+
+ private:
+  weapons::BlastQuery blast_;
 };
 
 namespace weapons {
@@ -52,6 +56,9 @@ class Explosion : public eng::Component {
   std::vector<eng::AudioClipRef> Sounds;
 
   void OnEnable() override;
+
+ private:
+  BlastQuery blast_;
 };
 
 }  // namespace weapons

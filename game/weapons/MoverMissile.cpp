@@ -69,7 +69,8 @@ void MoverMissile::SearchTarget() {
   const eng::Vec3 own = transform().position();
   const eng::Vec3 forward = transform().forward();
   for (const std::string& targetTag : TargetTag) {
-    for (eng::GameObject* candidate : world().FindGameObjectsWithTag(targetTag)) {
+    world().FindGameObjectsWithTag(targetTag, candidates_);
+    for (eng::GameObject* candidate : candidates_) {
       const eng::Vec3 to = candidate->transform().position();
       const float dot = eng::math::Dot(eng::math::Normalized(to - own), forward);
       const float d = eng::math::Distance(own, to);

@@ -4,6 +4,8 @@
 // before its lifetime ends. While it follows an object with a WeaponAlarm (the hero), that alarm
 // is on; it is lowered when the missile changes target, loses it or is gone.
 
+#include <vector>
+
 #include "engine/math/Math.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/weapons/Weapon.h"
@@ -40,6 +42,7 @@ class MoverMissile : public Weapon {
   static void SetFollowAlarm(eng::GameObject& obj, eng::GameObject& missile, bool isBeginFollow);
   bool detonated_ = false;
   float launchSpeed_ = -1;
+  std::vector<eng::GameObject*> candidates_;  // reused by every search
 };
 
 }  // namespace game::weapons

@@ -36,7 +36,7 @@ ProjectilePool::Instance* ProjectilePool::Build(const std::string& name, Family&
 
 eng::GameObject* ProjectilePool::Take(std::string_view name, const eng::Vec3& position, const eng::Quat& rotation,
                                       eng::Transform* parent) {
-  auto it = families_.find(std::string(name));  // short names: no allocation (small-string buffer)
+  auto it = families_.find(name);
   if (it == families_.end()) return nullptr;
   Family& family = it->second;
   Instance* chosen = nullptr;
@@ -121,7 +121,7 @@ void ProjectilePool::SceneUnloading(eng::World&, eng::Scene&) {
 }
 
 int ProjectilePool::freeCount(std::string_view name) const {
-  auto it = families_.find(std::string(name));
+  auto it = families_.find(name);
   if (it == families_.end()) return 0;
   int n = 0;
   for (const Instance& i : it->second.instances) n += (i.free && i.object) ? 1 : 0;
@@ -129,7 +129,7 @@ int ProjectilePool::freeCount(std::string_view name) const {
 }
 
 int ProjectilePool::liveCount(std::string_view name) const {
-  auto it = families_.find(std::string(name));
+  auto it = families_.find(name);
   if (it == families_.end()) return 0;
   int n = 0;
   for (const Instance& i : it->second.instances) n += (!i.free && i.object) ? 1 : 0;

@@ -67,8 +67,15 @@ class ProjectilePool : public eng::WorldSystem {
   Instance* Find(const eng::GameObject& object, Family** familyOut = nullptr);
   void Release(Instance& instance);
 
+  // Looked up by the names in template fields without building a string (a name past the
+  // small-string buffer would allocate on every shot).
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
   eng::World& world_;
-  std::unordered_map<std::string, Family> families_;
+  std::unordered_map<std::string, Family, NameHash, std::equal_to<>> families_;
   std::unordered_map<const eng::GameObject*, std::string> familyOf_;
   std::vector<DelayedReturn> delayed_;
 };

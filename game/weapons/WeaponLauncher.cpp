@@ -66,15 +66,15 @@ void WeaponLauncher::SearchLock() {
   const eng::Vec3 own = transform().position();
   const eng::Vec3 forward = transform().forward();
   for (const std::string& targetTag : TargetTag) {
-    const std::vector<eng::GameObject*> found = world().FindGameObjectsWithTag(targetTag);
-    if (found.empty()) continue;
+    world().FindGameObjectsWithTag(targetTag, candidates_);
+    if (candidates_.empty()) continue;
     float best = SeekerDistance;
     if (AimObject && AimObject->tag == targetTag) {
       const float d = eng::math::Distance(own, AimObject->transform().position());
       if (d < best && d < DistanceLock && LockAllowed()) target = AimObject;
       continue;
     }
-    for (eng::GameObject* candidate : found) {
+    for (eng::GameObject* candidate : candidates_) {
       const eng::Vec3 to = candidate->transform().position();
       const float dot = eng::math::Dot(eng::math::Normalized(to - own), forward);
       const float d = eng::math::Distance(own, to);

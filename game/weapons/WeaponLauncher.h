@@ -91,6 +91,7 @@ class WeaponLauncher : public Weapon {
   bool LockAllowed() const;
 
   std::string missileTag_;  // the projectile template's tag, learned from the first shot
+  std::vector<eng::GameObject*> candidates_;  // reused by the lock search and the marks
 };
 
 }  // namespace game::weapons

@@ -38,7 +38,8 @@ void WeaponLauncher::OnGUI() {
   if (target) DrawTargetLockon(*target, true);
   const eng::Vec3 own = transform().position();
   for (const std::string& targetTag : TargetTag) {
-    for (eng::GameObject* candidate : world().FindGameObjectsWithTag(targetTag)) {
+    world().FindGameObjectsWithTag(targetTag, candidates_);
+    for (eng::GameObject* candidate : candidates_) {
       const eng::Vec3 to = candidate->transform().position();
       if (eng::math::Dot(eng::math::Normalized(to - own), transform().forward()) >= AimDirection &&
           eng::math::Distance(own, to) < DistanceLock) {
