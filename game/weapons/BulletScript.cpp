@@ -1,8 +1,6 @@
 #include "game/weapons/BulletScript.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collision.h"
-#include "game/shared/Tags.h"
 
 namespace game {
 
@@ -16,10 +14,6 @@ void BulletScript::OnParticleCollision(eng::GameObject&, std::span<const Particl
   if (!hitEffect || collisionEvents.empty()) return;
   hitEffect->transform().SetPosition(collisionEvents.front().intersection);
   if (auto* effect = hitEffect->GetComponent<eng::ParticleSystem>()) effect->Play();
-}
-
-void BulletDisappear::OnCollisionEnter(const eng::Collision& collision) {
-  if (collision.gameObject && collision.gameObject->tag == tags::Enemy) gameObject().SetActive(false);
 }
 
 }  // namespace game

@@ -31,10 +31,4 @@ class BulletScript : public eng::Component {
   void OnParticleCollision(eng::GameObject& other, std::span<const ParticleCollisionEvent> events);
 };
 
-// A bullet that vanishes (is deactivated, not destroyed) on touching an enemy.
-class BulletDisappear : public eng::Component {
- public:
-  void OnCollisionEnter(const eng::Collision& collision) override;
-};
-
 }  // namespace game

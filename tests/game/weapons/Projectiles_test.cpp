@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/weapons/CombatFixture.h"
+#include "game/weapons/ChainDamage.h"
 #include "game/weapons/Damage.h"
 #include "game/weapons/MoverBullet.h"
 #include "game/weapons/MoverMissile.h"
@@ -135,6 +136,36 @@ TEST_F(ProjectilesTest, ShellArmsItsColliderAfterThreeHundredthsOfASecond) {
   EXPECT_FALSE(collider.enabled());
   Frames(1, 0.02);
   EXPECT_TRUE(collider.enabled());
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+using namespace game::weapons;
+
+TEST_F(ProjectilesTest, TwoCandidatesAtOneDistanceGoToTheFirstFound) {
+  eng::GameObject& first = Tagged("First", "Enemy", {-3, 0, 30});
+  Tagged("Second", "Enemy", {3, 0, 30});
+  MoverMissile& missile = Launch();
+  Frames(1);
+  EXPECT_EQ(missile.Target(), &first);
+}
+
+TEST_F(ProjectilesTest, AChainedWarheadSendsAtMostNumberChainPlusOneChains) {
+  world_.templates().Add("Chain", [](eng::GameObject& root) { root.tag = "ChainShot"; });
+  for (int i = 0; i < 8; ++i) Tagged("Target", "Enemy", {0, 0, 80.0f - 10.0f * static_cast<float>(i)});  // each nearer
+  eng::GameObject& shot = world_.CreateObject("Shot");
+  ChainDamage& chain = shot.AddComponent<ChainDamage>();
+  chain.ChainObject.name = "Chain";
+  chain.TargetTag = {"Enemy"};
+  Frames(1);
+  EXPECT_EQ(world_.FindGameObjectsWithTag("ChainShot").size(), 6u);
+  for (eng::GameObject* chained : world_.FindGameObjectsWithTag("ChainShot")) {
+    EXPECT_NEAR(chained->transform().forward().z, 1, 1e-4f) << "turned to look at its target";
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/weapons/CombatFixture.h"
 #include "game/weapons/MoverBullet.h"
 #include "game/weapons/WeaponAlarm.h"
@@ -199,6 +201,35 @@ TEST_F(WeaponsTest, AlarmsStayOnUntilTheLastFollowerCancels) {
   alarm.StartFollowPlayer(first);
   alarm.CancelFollowPlayer(first);
   EXPECT_EQ(radar, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+using namespace game::weapons;
+
+TEST_F(WeaponsTest, ScreenAimingFollowsThePointerThroughTheCamera) {
+  eng::GameObject& eye = world_.CreateObject("Main Camera");
+  eye.tag = "MainCamera";
+  eye.transform().SetPosition({0, 0, -10});
+  eye.AddComponent<eng::Camera>();
+  eng::GameObject& left = Box("Left", {-5, 0, 10}, false, {2, 2, 2});
+  Box("Right", {5, 0, 10}, false, {2, 2, 2});
+  WeaponController& controller = Rig(1);
+  WeaponLauncher& gun = *controller.GetCurrentWeapon();
+  gun.OnScreenAiming = true;
+  Frames(1);
+  eng::Input& input = eng::Input::Of(world_);
+  input.SetMousePosition({gun.CurrentCamera->WorldToScreenPoint(left.transform().position())});
+  Frames(2);
+  EXPECT_EQ(gun.AimObject.get(), &left);
+  EXPECT_NEAR(gun.AimPoint.z, 9, 1e-3f);
+  input.SetMousePosition({0, 0});  // the corner: nothing there
+  Frames(2);
+  EXPECT_EQ(gun.AimObject, nullptr);
 }
 
 }  // namespace
