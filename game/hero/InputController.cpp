@@ -1,6 +1,7 @@
 #include "game/hero/InputController.h"
 
 #include "engine/core/RunState.h"
+#include "engine/core/StateReport.h"
 #include "engine/services/Log.h"
 
 namespace game {
@@ -17,7 +18,17 @@ eng::Ref<InputController>& RuntimeSlot() { return eng::RunState::Current().Get<R
 InputController* InputController::runtime() { return RuntimeSlot().get(); }
 
 void InputController::Awake() {
-  if (!RuntimeSlot()) RuntimeSlot() = this;
+  if (!RuntimeSlot()) {
+    RuntimeSlot() = this;
+    // The snapshot's "input": the scheme and the codes of the last physics step.
+    eng::StateReport::Add("input", [] {
+      const InputController* c = runtime();
+      if (!c) return nlohmann::ordered_json();
+      nlohmann::ordered_json codes = nlohmann::ordered_json::array();
+      for (const ActionCode code : c->actions_) codes.push_back(static_cast<int>(code));
+      return nlohmann::ordered_json{{"isMobile", c->isMobile}, {"receivers", c->AcionPressed.count()}, {"lastActions", codes}};
+    });
+  }
   actions_.reserve(16);  // more codes than one step can produce
   ChangeControllers(isMobile);
 }

@@ -170,3 +170,22 @@ TEST_F(ProjectilesTest, AChainedWarheadSendsAtMostNumberChainPlusOneChains) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+using namespace game::weapons;
+
+TEST_F(ProjectilesTest, AMissileWhoseTargetIsDestroyedLooksForAnother) {
+  eng::GameObject& near = Tagged("Near", "Enemy", {0, 0, 30});
+  eng::GameObject& far = Tagged("Far", "Enemy", {0, 0, 60});
+  MoverMissile& missile = Launch();
+  Frames(1);
+  ASSERT_EQ(missile.Target(), &near);
+  world_.Destroy(near);
+  Frames(3);
+  EXPECT_EQ(missile.Target(), &far);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -234,3 +234,21 @@ TEST_F(WeaponsTest, ScreenAimingFollowsThePointerThroughTheCamera) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+using namespace game::weapons;
+
+TEST_F(WeaponsTest, ALauncherWithoutAProjectileSpendsARoundAndFiresNothing) {
+  WeaponController& controller = Rig(1);
+  WeaponLauncher& gun = *controller.GetCurrentWeapon();
+  gun.Missile = {};
+  Frames(10);
+  controller.LaunchWeapon();
+  EXPECT_EQ(gun.Ammo, 9);
+  EXPECT_EQ(Rounds(), 0);
+}
+
+}  // namespace
+}  // namespace game::test
