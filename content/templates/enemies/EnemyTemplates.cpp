@@ -23,17 +23,23 @@ eng::Slider& HitPointBar(ObjectBuilder& body, float hitPoints) {
   return bar;
 }
 
+// An enemy standing on the ground: tagged "Enemy", with a solid box of the row's size from its
+// feet up, which the hero's projectiles hit.
+void EnemyBody(ObjectBuilder& enemy, const catalog::EnemyRow& row) {
+  enemy.Tag(std::string(game::tags::Enemy));
+  enemy.With<eng::BoxCollider>([&row](eng::BoxCollider& box) {
+    box.size = row.size;
+    box.center = {0, row.size.y / 2, 0};
+  });
+}
+
 void RegisterRobot(eng::World& world) {
   const catalog::EnemyRow& row = catalog::EnemyRobot();
   const auto armour = Coloured("RobotArmour", row.color);
   const auto visor = Coloured("RobotVisor", eng::Color(1, 0.85f, 0.2f, 1));
   world.templates().Add(row.templateName, [&row, armour, visor](eng::GameObject& root) {
     ObjectBuilder robot(root);
-    robot.Tag(std::string(game::tags::Enemy));
-    robot.With<eng::BoxCollider>([&row](eng::BoxCollider& box) {
-      box.size = row.size;
-      box.center = {0, row.size.y / 2, 0};
-    });
+    EnemyBody(robot, row);
     robot.Child("Body", [&](ObjectBuilder& body) {
       body.At({0, row.size.y * 0.4f, 0});
       body.Add<eng::MeshRenderer>(eng::Mesh::Box({row.size.x, row.size.y * 0.8f, row.size.z})).SetSharedMaterial(armour);
@@ -55,11 +61,7 @@ void RegisterCar(eng::World& world) {
   const auto tyre = Coloured("Tyre", eng::Color(0.08f, 0.08f, 0.08f, 1));
   world.templates().Add(row.templateName, [&row, paint, tyre](eng::GameObject& root) {
     ObjectBuilder car(root);
-    car.Tag(std::string(game::tags::Enemy));
-    car.With<eng::BoxCollider>([&row](eng::BoxCollider& box) {
-      box.size = row.size;
-      box.center = {0, row.size.y / 2, 0};
-    });
+    EnemyBody(car, row);
     car.Child("Body", [&](ObjectBuilder& body) {
       body.At({0, row.size.y * 0.55f, 0}).Add<eng::MeshRenderer>(eng::Mesh::Box({row.size.x, row.size.y * 0.6f, row.size.z}))
           .SetSharedMaterial(paint);
