@@ -138,14 +138,6 @@ TEST_F(ProjectilesTest, ShellArmsItsColliderAfterThreeHundredthsOfASecond) {
   EXPECT_TRUE(collider.enabled());
 }
 
-}  // namespace
-}  // namespace game::test
-
-namespace game::test {
-namespace {
-
-using namespace game::weapons;
-
 TEST_F(ProjectilesTest, TwoCandidatesAtOneDistanceGoToTheFirstFound) {
   eng::GameObject& first = Tagged("First", "Enemy", {-3, 0, 30});
   Tagged("Second", "Enemy", {3, 0, 30});
@@ -167,14 +159,6 @@ TEST_F(ProjectilesTest, AChainedWarheadSendsAtMostNumberChainPlusOneChains) {
     EXPECT_NEAR(chained->transform().forward().z, 1, 1e-4f) << "turned to look at its target";
   }
 }
-
-}  // namespace
-}  // namespace game::test
-
-namespace game::test {
-namespace {
-
-using namespace game::weapons;
 
 TEST_F(ProjectilesTest, AMissileWhoseTargetIsDestroyedLooksForAnother) {
   eng::GameObject& near = Tagged("Near", "Enemy", {0, 0, 30});

@@ -203,14 +203,6 @@ TEST_F(WeaponsTest, AlarmsStayOnUntilTheLastFollowerCancels) {
   EXPECT_EQ(radar, (std::vector<bool>{true, false}));
 }
 
-}  // namespace
-}  // namespace game::test
-
-namespace game::test {
-namespace {
-
-using namespace game::weapons;
-
 TEST_F(WeaponsTest, ScreenAimingFollowsThePointerThroughTheCamera) {
   eng::GameObject& eye = world_.CreateObject("Main Camera");
   eye.tag = "MainCamera";
@@ -232,14 +224,6 @@ TEST_F(WeaponsTest, ScreenAimingFollowsThePointerThroughTheCamera) {
   EXPECT_EQ(gun.AimObject, nullptr);
 }
 
-}  // namespace
-}  // namespace game::test
-
-namespace game::test {
-namespace {
-
-using namespace game::weapons;
-
 TEST_F(WeaponsTest, ALauncherWithoutAProjectileSpendsARoundAndFiresNothing) {
   WeaponController& controller = Rig(1);
   WeaponLauncher& gun = *controller.GetCurrentWeapon();
@@ -248,6 +232,35 @@ TEST_F(WeaponsTest, ALauncherWithoutAProjectileSpendsARoundAndFiresNothing) {
   controller.LaunchWeapon();
   EXPECT_EQ(gun.Ammo, 9);
   EXPECT_EQ(Rounds(), 0);
+}
+
+TEST_F(WeaponsTest, EachShotsFlashAndCasingBelongToTheMuzzleThatFired) {
+  world_.templates().Add("Flash", [](eng::GameObject& root) { root.tag = "Flash"; });
+  world_.templates().Add("Casing", [](eng::GameObject& root) { root.tag = "Casing"; });
+  WeaponController& controller = Rig(1);
+  WeaponLauncher& gun = *controller.GetCurrentWeapon();
+  gun.Muzzle.name = "Flash";
+  gun.Shell.name = "Casing";
+  std::vector<eng::GameObject*> muzzles, ejectors;
+  for (float x : {-2.0f, 2.0f}) {
+    eng::GameObject& point = world_.CreateObject("Muzzle", &gun.transform());
+    point.transform().SetLocalPosition({x, 0, 1});
+    gun.MissileOuter.emplace_back(point);
+    muzzles.push_back(&point);
+    eng::GameObject& ejector = world_.CreateObject("Ejector", &gun.transform());
+    ejector.transform().SetLocalPosition({x, 1, 0});
+    gun.ShellOuter.emplace_back(ejector);
+    ejectors.push_back(&ejector);
+  }
+  for (int shot = 0; shot < 2; ++shot) {
+    Frames(15);
+    controller.LaunchWeapon();
+    const auto flashes = world_.FindGameObjectsWithTag("Flash");
+    const auto casings = world_.FindGameObjectsWithTag("Casing");
+    ASSERT_EQ(flashes.size(), static_cast<size_t>(shot + 1));
+    EXPECT_EQ(flashes.back()->transform().parent(), &muzzles[static_cast<size_t>(shot)]->transform());
+    EXPECT_EQ(casings.back()->transform().position(), ejectors[static_cast<size_t>(shot)]->transform().position());
+  }
 }
 
 }  // namespace
