@@ -2,6 +2,7 @@
 
 #include "content/templates/audio/SoundClips.h"
 #include "content/templates/channel/NativeAdTemplates.h"
+#include "content/templates/enemies/DroidTemplates.h"
 #include "content/templates/enemies/EnemyTemplates.h"
 #include "content/templates/heroes/EagleTemplate.h"
 #include "content/templates/heroes/HeroTemplates.h"
@@ -15,6 +16,7 @@ void RegisterTemplates(eng::World& world) {
   RegisterSoundClips(world);
   RegisterWeaponTemplates(world);
   RegisterEnemyTemplates(world);
+  RegisterDroidTemplates(world);
   RegisterHeroTemplates(world);
   RegisterEagleTemplates(world);
   RegisterPoliceCarTemplate(world);

@@ -8,6 +8,7 @@
 #include "game/enemies/AIActivator.h"
 #include "game/enemies/AIBehaviour.h"
 #include "game/enemies/AISight.h"
+#include "game/enemies/DroidReport.h"
 #include "game/enemies/IMovementMotor.h"
 #include "game/enemies/IWeapon.h"
 
@@ -20,7 +21,10 @@ const int kInactiveState = eng::Animator::StringToHash("Base Layer.Inactive");
 
 }  // namespace
 
-void AI::Awake() { FindReferences(); }
+void AI::Awake() {
+  ReportDroids();
+  FindReferences();
+}
 
 void AI::FindReferences() {
   if (referencesFound_ || _character) return;

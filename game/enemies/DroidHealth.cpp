@@ -7,6 +7,14 @@
 
 namespace game {
 
+DroidHealth::DroidHealth() { OnMessage("ApplyDamage", &DroidHealth::ApplyDamage); }
+
+void DroidHealth::ApplyDamage(int amount) {
+  DamageInfo damage(DamageType::Bullet, static_cast<float>(amount));
+  damage.point = transform().position();
+  OnDamage(damage);
+}
+
 AI* DroidHealth::ai() {
   if (!_ai) _ai = gameObject().GetComponentInChildren<AI>(true);
   return _ai.get();
@@ -20,6 +28,7 @@ void DroidHealth::OnDamage(const DamageInfo& damage) {
 }
 
 void DroidHealth::OnDeath() {
+  eng::Log::Info("Droid destroyed: " + gameObject().name);
   eng::GameObject* wreck = world().Instantiate(debris.name, transform().position(), transform().rotation());
   DroidDestroyer* destroyer = wreck ? wreck->GetComponent<DroidDestroyer>() : nullptr;
   if (!destroyer) {

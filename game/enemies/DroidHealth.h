@@ -15,6 +15,9 @@ class DroidHealth : public Health {
  public:
   eng::TemplateRef debris;  // must carry a DroidDestroyer
 
+  DroidHealth();
+  // The hero's warheads hurt by the message "ApplyDamage": taken as a bullet's record.
+  void ApplyDamage(int amount);
   void OnDamage(const DamageInfo& damage) override;
   void OnDeath() override;
   AI* ai();

@@ -9,6 +9,7 @@ void ProjectileTargetable::OnEnableProjectile() {
   dir_ = transform().forward();
   currentSpeed_ = 0;
   eng::GameObject* target = targetObject.get();
+  if (!target && !targetTag.empty()) target = world().FindWithTag(targetTag);
   targetCollider_ = target ? target->GetComponent<eng::Collider>() : nullptr;
 }
 

@@ -3,6 +3,8 @@
 // sideways weave, turning twice as fast while the target is ahead. Without a target it flies
 // straight.
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "game/enemies/Projectile.h"
 
@@ -15,6 +17,8 @@ class ProjectileTargetable : public Projectile {
   float noise = 0;  // sideways weave amplitude
   float effectRadius = 5, effectDamage = 5, effectForce = 5;  // not consulted
   eng::Ref<eng::GameObject> targetObject;
+  // When no target object is set: the object with this tag when the shot is fired ("" for none).
+  std::string targetTag;
 
   const eng::Vec3& dir() const { return dir_; }
   float currentSpeed() const { return currentSpeed_; }

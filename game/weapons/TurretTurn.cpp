@@ -3,10 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
+#include "game/enemies/DroidReport.h"
 
 namespace game::weapons {
 
 void TurretTurn::Start() {
+  ReportDroids();
   if (eng::Transform* barrel = VerticalAxis.get()) originalBarrel = barrel->rotation();
   StartCoroutine(FindClosestTarget());
   if (EnemiesTag.empty()) eng::Log::Info("No NameEnemiesTag !");

@@ -6,6 +6,7 @@
 #include "content/catalog/Heroes.h"
 #include "content/catalog/Levels.h"
 #include "content/catalog/Weapons.h"
+#include "content/scenes/gameplay/GamePlayDroids.h"
 #include "engine/core/World.h"
 #include "content/templates/Materials.h"
 #include "engine/physics/BoxCollider.h"
@@ -69,6 +70,7 @@ game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row,
     Enemy(level, number, objective);
     ++number;
   }
+  PlaceDroids(level, row.name);
   record.isTimeBased = row.timed;
   record.Minutes = row.minutes;
   record.Seconds = row.seconds;

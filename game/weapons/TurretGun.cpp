@@ -1,0 +1,19 @@
+#include "game/weapons/TurretGun.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "game/enemies/IWeapon.h"
+
+namespace game::weapons {
+
+TurretGun::TurretGun() { OnMessage("FireShot", &TurretGun::FireShot); }
+
+void TurretGun::FireShot() {
+  if (IWeapon* gun = gameObject().GetComponent<IWeapon>()) {
+    gun->Fire();
+    ++shots_;
+  }
+  if (eng::Animator* animator = gameObject().GetComponent<eng::Animator>()) animator->SetBool("Fire", false);
+}
+
+}  // namespace game::weapons
