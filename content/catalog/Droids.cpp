@@ -10,7 +10,7 @@ namespace content::catalog {
 std::span<const DroidRow> Droids() {
   static const std::vector<DroidRow> droids{
       // name           body                gun               hp  speed cool  rmin rmax fov dmg  power spot wake  hull                                trim
-      {"HoverDroid",    DroidBody::Hover,   DroidGun::Bolts,   30, 5.0f, 2.0f, 1, 22, 40,  4, 0.8f, 16, 26, eng::Color(0.55f, 0.6f, 0.68f, 1), eng::Color(1, 0.25f, 0.15f, 1)},
+      {"HoverDroid",    DroidBody::Hover,   DroidGun::Bolts,   30, 5.0f, 2.0f, 1, 22, 70,  4, 0.8f, 16, 26, eng::Color(0.55f, 0.6f, 0.68f, 1), eng::Color(1, 0.25f, 0.15f, 1)},
       {"HunterDroid",   DroidBody::Hover,   DroidGun::Seekers, 45, 6.5f, 2.5f, 2, 28, 60,  6, 0.6f, 18, 30, eng::Color(0.3f, 0.32f, 0.38f, 1), eng::Color(1, 0.6f, 0.1f, 1)},
       {"WheelerDroid",  DroidBody::Wheeled, DroidGun::Gatling, 50, 6.0f, 0.6f, 0, 18, 50,  1, 0.8f, 16, 26, eng::Color(0.62f, 0.5f, 0.22f, 1), eng::Color(0.15f, 0.15f, 0.15f, 1)},
       {"RammerDroid",   DroidBody::Wheeled, DroidGun::Melee,   60, 8.0f, 0.5f, 0,  3, 360, 8, 0.5f, 18, 28, eng::Color(0.7f, 0.2f, 0.15f, 1), eng::Color(0.2f, 0.2f, 0.2f, 1)},
@@ -41,12 +41,12 @@ const ShooterRow& GroundedShooter() {
 // levels' own fights stay as they were; the droids wake when the hero flies out to them.
 std::span<const DroidPlacement> DroidsOfLevel(const char* levelName) {
   static const std::map<std::string, std::vector<DroidPlacement>> levels{
-      {"Level1", {{"HoverDroid", {-35, 1.5f, 20}, 180}}},
+      {"Level1", {{"HoverDroid", {-31, 1.5f, 20}, 180}}},
       {"Level2", {{"HoverDroid", {-55, 1.5f, 40}, 90}, {"WheelerDroid", {60, 0.6f, 50}, -90}}},
       {"Level3", {{"HoverDroid", {40, 1.5f, 30}, -90}, {"HoverDroid", {45, 1.5f, -10}, -90}, {"SentryDroid", {60, 0, 60}, 180}}},
       {"Level4",
        {{"HunterDroid", {-50, 1.5f, -20}, 90}, {"WheelerDroid", {50, 0.6f, 20}, -90}, {"SentryDroid", {45, 0, 50}, 180},
-        {"Turret", {-50, 0, 60}, 180}}},
+        {"Turret", {40, 0, -35}, -90}}},
       {"Level5",
        {{"HoverDroid", {-70, 1.5f, 10}, 90}, {"HunterDroid", {60, 1.5f, -10}, -90}, {"RammerDroid", {65, 0.6f, 60}, -90},
         {"LaserDroid", {-60, 0, 70}, 135}, {"Turret", {40, 0, 80}, 180}, {"GroundedShooter", {-75, 0, 40}, 90}}},

@@ -28,29 +28,73 @@ Played Play(int level, const std::string& script, double seconds) {
   return {run, nlohmann::json::parse(ReadFile((work / "s.json").string()), nullptr, false)};
 }
 
-// Level 1: strafe left to the droid's line, fly up to it and shoot.
-const char* kHuntTheDroid = R"({"t":0.5,"axis":"Horizontal","value":-1}
-{"t":3.4167,"axis":"Horizontal","value":0}
-{"t":3.5,"axis":"Vertical","value":1}
-{"t":6.7,"axis":"Vertical","value":0}
-{"t":6.8,"button":"Fire1","down":true}
-{"t":20,"button":"Fire1","down":false}
+// Level 1: climb, slide left to the droid's line, fly up towards it, land and shoot.
+const std::string kHuntTheDroid = R"({"t":0.5,"axis":"Shift","value":1}
+{"t":1.68,"axis":"Shift","value":0}
+{"t":4.18,"axis":"Slow","value":1}
+{"t":4.18,"axis":"Horizontal","value":-1}
+{"t":16.5,"axis":"Horizontal","value":0}
+{"t":19.5,"axis":"Vertical","value":1}
+{"t":24.6,"axis":"Vertical","value":0}
+{"t":24.7,"axis":"Shift","value":-1}
+{"t":25.95,"axis":"Shift","value":0}
+{"t":31.00,"click":"Canvas/FireButton"}
+{"t":31.30,"click":"Canvas/FireButton"}
+{"t":31.60,"click":"Canvas/FireButton"}
+{"t":31.90,"click":"Canvas/FireButton"}
+{"t":32.20,"click":"Canvas/FireButton"}
+{"t":32.50,"click":"Canvas/FireButton"}
+{"t":32.80,"click":"Canvas/FireButton"}
+{"t":33.10,"click":"Canvas/FireButton"}
+{"t":33.40,"click":"Canvas/FireButton"}
+{"t":33.70,"click":"Canvas/FireButton"}
+{"t":34.00,"click":"Canvas/FireButton"}
+{"t":34.30,"click":"Canvas/FireButton"}
+{"t":34.60,"click":"Canvas/FireButton"}
+{"t":34.90,"click":"Canvas/FireButton"}
+{"t":35.20,"click":"Canvas/FireButton"}
+{"t":35.50,"click":"Canvas/FireButton"}
+{"t":35.80,"click":"Canvas/FireButton"}
+{"t":36.10,"click":"Canvas/FireButton"}
+{"t":36.40,"click":"Canvas/FireButton"}
+{"t":36.70,"click":"Canvas/FireButton"}
+{"t":37.00,"click":"Canvas/FireButton"}
+{"t":37.30,"click":"Canvas/FireButton"}
+{"t":37.60,"click":"Canvas/FireButton"}
+{"t":37.90,"click":"Canvas/FireButton"}
+{"t":38.20,"click":"Canvas/FireButton"}
+{"t":38.50,"click":"Canvas/FireButton"}
+{"t":38.80,"click":"Canvas/FireButton"}
+{"t":39.10,"click":"Canvas/FireButton"}
+{"t":39.40,"click":"Canvas/FireButton"}
+{"t":39.70,"click":"Canvas/FireButton"}
+{"t":40.00,"click":"Canvas/FireButton"}
+{"t":40.30,"click":"Canvas/FireButton"}
+{"t":40.60,"click":"Canvas/FireButton"}
+{"t":40.90,"click":"Canvas/FireButton"}
+{"t":41.20,"click":"Canvas/FireButton"}
+{"t":41.50,"click":"Canvas/FireButton"}
+{"t":41.80,"click":"Canvas/FireButton"}
+{"t":42.10,"click":"Canvas/FireButton"}
+{"t":42.40,"click":"Canvas/FireButton"}
+{"t":42.70,"click":"Canvas/FireButton"}
+{"t":43.00,"click":"Canvas/FireButton"}
 )";
 
 TEST(Droids, AFarDroidSleepsUntilTheHeroFliesNearThenFightsAndBurnsOut) {
-  const Played early = Play(1, kHuntTheDroid, 3);
+  const Played early = Play(1, kHuntTheDroid, 10);
   ASSERT_EQ(early.run.exitCode, 0) << early.run.out << early.run.err;
   ASSERT_EQ(early.state["droids"]["list"].size(), 1u);
   EXPECT_EQ(early.state["droids"]["list"][0]["state"], "asleep");
 
-  const Played fight = Play(1, kHuntTheDroid, 14);
+  const Played fight = Play(1, kHuntTheDroid, 36);
   ASSERT_EQ(fight.run.exitCode, 0) << fight.run.out << fight.run.err;
   EXPECT_NE(fight.run.out.find("[info] Droid destroyed: HoverDroid1"), std::string::npos) << fight.run.out;
   EXPECT_NE(fight.run.out.find("[info] Eagle health 19"), std::string::npos) << "its shots hurt the hero";
   EXPECT_EQ(fight.state["droids"]["list"][0]["state"], "dead");
   EXPECT_EQ(fight.state["droids"]["burningDebris"], 1) << "its debris is burning";
 
-  const Played after = Play(1, kHuntTheDroid, 24);
+  const Played after = Play(1, kHuntTheDroid, 46);
   ASSERT_EQ(after.run.exitCode, 0) << after.run.out << after.run.err;
   EXPECT_EQ(after.state["droids"]["burningDebris"], 0) << "burnt, faded and gone";
   EXPECT_EQ(after.state["droids"]["shotsInFlight"], 0) << "every shot back in its pool";
@@ -58,15 +102,16 @@ TEST(Droids, AFarDroidSleepsUntilTheHeroFliesNearThenFightsAndBurnsOut) {
   EXPECT_NE(after.state["session"]["GameStatus"], "Loose") << "the hero survived";
 }
 
-// Level 4: strafe left to the turret's line and fly up to it.
-const char* kVisitTheTurret = R"({"t":0.5,"axis":"Horizontal","value":-1}
-{"t":5.5,"axis":"Horizontal","value":0}
-{"t":5.6,"axis":"Vertical","value":1}
-{"t":12.6,"axis":"Vertical","value":0}
+// Level 4: climb and slide right towards the turret.
+const std::string kVisitTheTurret = R"({"t":0.5,"axis":"Shift","value":1}
+{"t":1.68,"axis":"Shift","value":0}
+{"t":4.18,"axis":"Slow","value":1}
+{"t":4.18,"axis":"Horizontal","value":1}
+{"t":12.5,"axis":"Horizontal","value":0}
 )";
 
 TEST(Droids, ATurretFiresAtTheHeroOnlyOnceItIsInRange) {
-  const Played far = Play(4, kVisitTheTurret, 9);
+  const Played far = Play(4, kVisitTheTurret, 8);
   ASSERT_EQ(far.run.exitCode, 0) << far.run.out << far.run.err;
   ASSERT_EQ(far.state["droids"]["turrets"].size(), 1u);
   EXPECT_EQ(far.state["droids"]["turrets"][0]["target"], "");
@@ -74,7 +119,7 @@ TEST(Droids, ATurretFiresAtTheHeroOnlyOnceItIsInRange) {
 
   const Played near = Play(4, kVisitTheTurret, 16);
   ASSERT_EQ(near.run.exitCode, 0) << near.run.out << near.run.err;
-  EXPECT_EQ(near.state["droids"]["turrets"][0]["target"], "Hero");
+  EXPECT_EQ(near.state["droids"]["turrets"][0]["target"], "Eagle");
   EXPECT_GT(near.state["droids"]["turrets"][0]["shots"], 0);
 }
 

@@ -226,7 +226,7 @@ void Brain(ObjectBuilder& b, const DroidRow& row, const std::shared_ptr<const en
   ObjectBuilder brain = b.Child("Brain");
   // The brain is the eye: a flying droid settles with it level with the hero, so its body hovers
   // a little lower, where the hero's guns fire.
-  brain.Layer(kDroidSensorLayer).At({0, row.body == DroidBody::Hover ? 0.6f : 1.0f, 0});
+  brain.Layer(kDroidSensorLayer).At({0, row.body == DroidBody::Hover ? 0.0f : 1.0f, 0});
   brain.Add<eng::Animator>(controller);
   brain.With<game::AISight>([&row](game::AISight& eye) {
     eye.FOV = 140;
@@ -239,7 +239,7 @@ void Brain(ObjectBuilder& b, const DroidRow& row, const std::shared_ptr<const en
     case DroidBody::Hover:
       // It keeps a few units off the hero instead of ramming it.
       attack = &brain.Add<game::HoverAttackMoveController>();
-      static_cast<game::HoverAttackMoveController*>(attack)->targetDistanceMin = 3;
+      static_cast<game::HoverAttackMoveController*>(attack)->targetDistanceMin = 6;
       back = &brain.Add<game::ReturnMoveController>();
       break;
     case DroidBody::Wheeled:
