@@ -29,6 +29,16 @@ const EagleRow& Eagle() {
   return eagle;
 }
 
+const RadarIconRow& RadarBlip() {
+  static const RadarIconRow blip{"RadarBlip", 5, eng::Color(1, 0.2f, 0.15f, 1)};
+  return blip;
+}
+
+const RadarIconRow& RadarArrow() {
+  static const RadarIconRow arrow{"RadarArrow", 6, eng::Color(1, 0.65f, 0.1f, 1)};
+  return arrow;
+}
+
 const FollowViewRow& EagleView() {
   static const FollowViewRow view{{0, 7, -17}, 16, 5, 5};
   return view;

@@ -89,5 +89,17 @@ const FollowViewRow& PoliceCarView();
 
 // Metres from the driven form to the minimap's rim.
 inline constexpr float kMinimapRange = 120;
+inline constexpr eng::Color kMinimapEnemy{1, 0.2f, 0.15f, 1};
+inline constexpr eng::Color kMinimapBeacon{1, 0.85f, 0.1f, 1};
+
+// The radar: its range (and the height its camera keeps above what it draws), and its icons.
+inline constexpr float kRadarDistance = 100;
+struct RadarIconRow {
+  const char* templateName;
+  float size;        // canvas units, before the radar's scale of 2
+  eng::Color color;
+};
+const RadarIconRow& RadarBlip();
+const RadarIconRow& RadarArrow();
 
 }  // namespace content::catalog

@@ -11,6 +11,8 @@
 #include "game/channel/ClientIde.h"
 #include "game/channel/ClientIdeSystem.h"
 #include "game/flow/GameManager.h"
+#include "game/shared/MinimapMarkers.h"
+#include "game/weapons/RadarSystem.h"
 #include "game/shared/Tags.h"
 
 namespace game {
@@ -62,6 +64,10 @@ void Eagle_GameController::Start() {
   // "Player" stands in when it has not.
   if (!eagle) eagle = world().FindWithTag(tags::Player);
   if (minMap) minMap->SetTarget(eagle.get());
+  // Enemies that die take their dots off this minimap.
+  minimap::SetMarkerRemover([map = minMap](eng::GameObject& enemy) {
+    if (map) map->RemoveMarker(enemy);
+  });
 }
 
 void Eagle_GameController::SetControlSet(int index, bool visible) {
@@ -131,6 +137,7 @@ void Eagle_GameController::StartCameraAndCanvas() {
       car->SetActive(true);
     }
     if (minMap) minMap->SetTarget(car);
+    FollowOnRadar(car);
     SetControlSet(1, true);
   } else if (player == 0) {
     SetShown(At(cameras, 0), true);
@@ -143,8 +150,14 @@ void Eagle_GameController::StartCameraAndCanvas() {
       flyer->SetActive(true);
     }
     if (minMap) minMap->SetTarget(flyer);
+    FollowOnRadar(flyer);
     SetControlSet(0, true);
   }
+}
+
+void Eagle_GameController::FollowOnRadar(eng::GameObject* form) {
+  radar::RadarSystem* radar = radar::RadarSystem::runtime();
+  if (radar && radar->PlayerTarget && form) radar->PlayerTarget = form;
 }
 
 void Eagle_GameController::StartVideo() {

@@ -53,6 +53,8 @@ class Eagle_GameController : public eng::Component {
   void SetControlSet(int index, bool visible);
   void RebindSwitch(void (Eagle_GameController::*onClick)(), const eng::Sprite& icon);
   void ReportSwitch();
+  // The radar, once bound to a hero, draws around the form being driven.
+  void FollowOnRadar(eng::GameObject* form);
   eng::Routine WaitAfterVideoStart();
 };
 

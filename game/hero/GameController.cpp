@@ -65,6 +65,8 @@ void GameController::CollectGhosts() {
   if (UiGameController) ghosts_.emplace_back(UiGameController.get());
   if (FollowTargetCamera) ghosts_.emplace_back(FollowTargetCamera.get());
   for (IPlayerGhost* ghost : world().FindObjectsOfType<IPlayerGhost>(true)) {
+    // Other follow rigs (the police car's) keep the targets the scene gave them.
+    if (dynamic_cast<game::FollowTargetCamera*>(ghost)) continue;
     const bool known = std::any_of(ghosts_.begin(), ghosts_.end(), [ghost](const auto& g) { return g.get() == ghost; });
     if (!known) ghosts_.emplace_back(ghost);
   }

@@ -62,13 +62,13 @@ TEST(CombatWindowed, TheHudAndAnExplosionShowOnScreen) {
   ASSERT_EQ(shot.height, 720);
 
   // The gun's icon, a yellow tile at the bottom left of the weapons panel.
-  const int icon = shot.Count(26, 516, 122, 612, [](int r, int g, int b) { return r > 230 && g > 190 && g < 240 && b < 120; });
+  const int icon = shot.Count(26, 396, 122, 492, [](int r, int g, int b) { return r > 230 && g > 190 && g < 240 && b < 120; });
   EXPECT_GT(icon, 96 * 96 / 2) << "the weapon icon";
   // The hit-point gauge, full and green.
-  const int gauge = shot.Count(184, 604, 300, 612, [](int r, int g, int b) { return g > 180 && r < 140 && b < 140; });
+  const int gauge = shot.Count(184, 484, 300, 492, [](int r, int g, int b) { return g > 180 && r < 140 && b < 140; });
   EXPECT_GT(gauge, 116 * 8 / 2) << "the hit-point gauge";
   // The ammunition text, white on the dark panel.
-  const int ammo = shot.Count(182, 512, 302, 550, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
+  const int ammo = shot.Count(182, 392, 302, 430, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
   EXPECT_GT(ammo, 40) << "the ammunition text";
   // The blast where the robot stood: fire colours in the middle of the view.
   const int fire = shot.Count(540, 250, 760, 420, [](int r, int g, int b) { return r > 200 && g > 60 && g < 190 && b < 110; });

@@ -11,6 +11,7 @@
 #include "game/flow/Eagle_GameController.h"
 #include "game/hero/FollowTargetCamera.h"
 #include "game/hero/GameController.h"
+#include "game/weapons/RadarSystem.h"
 
 namespace content::scenes {
 namespace {
@@ -52,6 +53,23 @@ ObjectBuilder ControlSet(eng::GameObject& canvas, const char* name, bool shown) 
   return set;
 }
 
+// The radar's marks over its camera's view in the lower-left 200 x 200 pixels: a frame, the
+// compass needle, the view mark and the root of the blips, which places a blip at its view's
+// screen point (the radar writes (s - 200) / 2; the root sits at the view's far corner, scale 2).
+void Radar(eng::GameObject& canvas, game::Nimbo_GameController& controller) {
+  auto* radar = controller.world().FindObjectOfType<game::radar::RadarSystem>(true);
+  if (!radar) return;
+  const float side = game::radar::RadarSystem::kViewportPixels;
+  ObjectBuilder frame = Decor(canvas, "RadarFrame", {{0, 0}, {0, 0}, {side, side}}, eng::Color(0.3f, 1, 0.5f, 0.12f));
+  radar->Backgroung = frame.object().GetComponent<eng::Image>();
+  radar->Compass = Decor(frame, "Compass", {{0.5f, 1}, {0, -4}, {6, 18}}, eng::Color(0.9f, 0.95f, 1, 0.9f)).object();
+  radar->PlayerView = Decor(frame, "PlayerView", {{0.5f, 0.5f}, {0, 0}, {8, 8}}, eng::Color(0.3f, 0.8f, 1, 1)).object();
+  ObjectBuilder root = Area(canvas, "RadarRoot", {{0, 0}, {side, side}, {0, 0}});
+  root.Scale({2, 2, 1});
+  radar->Root = root.object();
+  radar->RadarTypeInfo = {{game::radar::RadarTargetType::Simple, eng::Sprite{}, eng::Sprite{}}};
+}
+
 }  // namespace
 
 void BuildHeroRig(eng::Scene& scene, game::Nimbo_GameController& controller) {
@@ -64,6 +82,23 @@ void BuildHeroRig(eng::Scene& scene, game::Nimbo_GameController& controller) {
     carRig.GetComponent<game::FollowTargetCamera>()->Target = car;
   }
   carRig.SetActive(false);
+
+  // The radar's camera, above the hero and shown once a hero is bound; drawn over the main view.
+  ObjectBuilder radarHolder = Build(scene, "RadarHolder");
+  radarHolder.Child("RadarCamera", [](ObjectBuilder& view) {
+    view.With<eng::Camera>([](eng::Camera& c) {
+      c.depth = 1;
+      c.clearFlags = eng::CameraClearFlags::SolidColor;
+      c.backgroundColor = eng::Color(0.05f, 0.16f, 0.1f, 1);
+      c.farClipPlane = catalog::kRadarDistance * 2;
+    });
+    view.With<game::radar::RadarSystem>([](game::radar::RadarSystem& radar) {
+      radar.RadarDistance = catalog::kRadarDistance;
+      radar.EnemyPoint.name = catalog::RadarBlip().templateName;
+      radar.EnemyTarget.name = catalog::RadarArrow().templateName;
+    });
+  });
+  radarHolder.Active(false);
 
   game::GameController& vehicles = Build(scene, "VehicleController").Add<game::GameController>();
   vehicles.FollowTargetCamera = eagleRig.GetComponent<game::FollowTargetCamera>();
@@ -78,10 +113,11 @@ void BuildHeroControls(eng::GameObject& canvas, game::Nimbo_GameController& cont
   game::Eagle_GameController* heroSwitch = controller.gameObject().GetComponent<game::Eagle_GameController>();
   if (!heroSwitch) return;
   ObjectBuilder eagleControls = ControlSet(canvas, "EagleControls", true);
-  Stick(eagleControls, "MoveStick", {{0, 0}, {470, 40}, {150, 150}}, "Horizontal", "Vertical");
-  Stick(eagleControls, "LiftStick", {{1, 0}, {-200, 40}, {150, 150}}, "TurnForce", "Shift");
+  // Above the instruction line, clear of the radar (left) and the weapon buttons (right).
+  Stick(eagleControls, "MoveStick", {{0, 0}, {460, 100}, {150, 150}}, "Horizontal", "Vertical");
+  Stick(eagleControls, "LiftStick", {{1, 0}, {-200, 100}, {150, 150}}, "TurnForce", "Shift");
   ObjectBuilder carControls = ControlSet(canvas, "CarControls", false);
-  Stick(carControls, "DriveStick", {{0, 0}, {470, 40}, {150, 150}}, "Horizontal", "Vertical");
+  Stick(carControls, "DriveStick", {{0, 0}, {460, 100}, {150, 150}}, "Horizontal", "Vertical");
   heroSwitch->UI = {eagleControls.object(), carControls.object()};
 
   heroSwitch->Car = eng::Sprite::Named("icon_car");
@@ -89,6 +125,8 @@ void BuildHeroControls(eng::GameObject& canvas, game::Nimbo_GameController& cont
   eng::Button& toggle = CaptionButton(canvas, "PlayerToogle", {{1, 1}, {-16, -96}, {150, 60}}, "变形", nullptr, "",
                                       HudButtonLook());
   heroSwitch->playerToogle = toggle.gameObject();
+
+  Radar(canvas, controller);
 
   ObjectBuilder map = Panel(canvas, "Minimap", {{0, 1}, {16, -16}, {180, 180}}, eng::Color(0.1f, 0.2f, 0.15f, 0.55f));
   map.object().GetComponent<eng::Image>()->raycastTarget = false;

@@ -12,7 +12,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/MinimapItem.h"
 #include "game/flow/BeaconTrigger.h"
+#include "game/weapons/RadarSystem.h"
 
 namespace content::scenes {
 namespace {
@@ -44,6 +46,8 @@ eng::GameObject& FinishPoint(ObjectBuilder& level, int number, const catalog::Ob
   point.Child("Pad", [&](ObjectBuilder& base) {
     base.At({0, 0.05f, 0}).Add<eng::MeshRenderer>(eng::Mesh::Cylinder(3, 0.1f)).SetSharedMaterial(look.pad);
   });
+  // The beacon shows on the minimap while it is the current objective.
+  point.With<eng::MinimapItem>([](eng::MinimapItem& dot) { dot.color = catalog::kMinimapBeacon; });
   return point.Active(false);
 }
 
@@ -56,6 +60,9 @@ void Enemy(ObjectBuilder& level, int number, const catalog::ObjectiveRow& object
   if (!enemy) return;
   enemy->name = std::string(row.templateName) + std::to_string(number);
   enemy->transform().SetLocalPosition(objective.finishPoint + catalog::kEnemyOffsetFromBeacon);
+  // On the radar and the minimap while it stands.
+  enemy->AddComponent<game::radar::RadarItem>();
+  enemy->AddComponent<eng::MinimapItem>().color = catalog::kMinimapEnemy;
 }
 
 game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row, const LevelMaterials& look) {

@@ -18,9 +18,10 @@ eng::Image& Square(eng::GameObject& parent, const char* name, const Place& place
 }
 
 void Readouts(eng::GameObject& panel, game::UIGameController& hud) {
-  eng::GameObject& readouts = Area(panel, "Readouts", {{1, 1}, {0, -4}, {220, 108}});
+  // Under the pause and switch buttons of the top-right corner.
+  eng::GameObject& readouts = Area(panel, "Readouts", {{1, 1}, {-16, -170}, {220, 108}});
   auto line = [&](const char* name, int row, const char* text) {
-    return eng::Ref<eng::Text>(Label(readouts, name, {{0, 1}, {110, -12.0f - 26.0f * row}, {220, 26}}, text, 18,
+    return eng::Ref<eng::Text>(Label(readouts, name, {{0, 1}, {0, -12.0f - 26.0f * row}, {220, 26}}, text, 18,
                                      palette::kSoftText, eng::TextAnchor::MiddleLeft));
   };
   hud.HeigthView = line("HeigthView", 0, "");
@@ -34,7 +35,8 @@ void Readouts(eng::GameObject& panel, game::UIGameController& hud) {
 void BuildWeaponsHud(eng::GameObject& canvas, game::Nimbo_GameController& controller) {
   ObjectBuilder holder = Area(canvas, "WeaponsHud", {{0, 0}, {0, 0}, {1, 1}});
   game::UIGameController& hud = holder.Add<game::UIGameController>();
-  ObjectBuilder panel = Panel(canvas, "PlayerUI", {{0, 0}, {16, 96}, {420, 120}}, palette::kHudBar);
+  // Above the radar, which has the lower-left 200 x 200 pixels.
+  ObjectBuilder panel = Panel(canvas, "PlayerUI", {{0, 0}, {16, 216}, {420, 120}}, palette::kHudBar);
   hud.PlayerUI = panel.object();
 
   hud.WeaponIcon = Square(panel, "WeaponIcon", {{0, 0.5f}, {10, 0}, {96, 96}}, eng::Color::White());
@@ -54,7 +56,7 @@ void BuildWeaponsHud(eng::GameObject& canvas, game::Nimbo_GameController& contro
   Readouts(canvas, hud);
 
   // The hero's hit points: the bar's range is the hero's full hit points.
-  ObjectBuilder track = Panel(canvas, "HealthBar", {{0, 0}, {16, 226}, {240, 14}}, palette::kHudBar);
+  ObjectBuilder track = Panel(canvas, "HealthBar", {{0, 0}, {16, 346}, {240, 14}}, palette::kHudBar);
   eng::Slider& bar = DisplaySlider(track, "Slider", {{0.5f, 0.5f}, {0, 0}, {240, 14}}, kHpColour);
   bar.SetMaxValue(catalog::kHeroHitPoints);
   bar.SetValue(catalog::kHeroHitPoints);
