@@ -45,6 +45,8 @@ TEST(CombatWindowed, TheHudAndAnExplosionShowOnScreen) {
                                        R"({"t":0.8,"click":"Canvas/FireButton"})"
                                        "\n"
                                        R"({"t":1.05,"click":"Canvas/FireButton"})"
+                                       "\n"
+                                       R"({"t":1.3,"click":"Canvas/FireButton"})"
                                        "\n");
   const RunResult run = RunGame({"--scene", "GamePlay", "--level", "1", "--seconds", "1.5", "--script", script,
                                  "--screenshot", png},
