@@ -18,13 +18,26 @@ void Damage::Initialize() {
   IgnoreOwnerColliders();
 }
 
+namespace {
+
+// `own` ignores every collider on `object` and its active descendants (walked without a list, so
+// that arming a reused projectile allocates nothing).
+void IgnoreHierarchy(eng::Collider& own, const eng::GameObject& object) {
+  if (!object.activeInHierarchy()) return;
+  for (const auto& component : object.components()) {
+    if (auto* c = dynamic_cast<eng::Collider*>(component.get())) eng::Physics::IgnoreCollision(own, *c);
+  }
+  for (const eng::Transform* child : object.transform().children()) IgnoreHierarchy(own, child->gameObject());
+}
+
+}  // namespace
+
 // The warhead's collider ignores the owner's and every active collider under the owner's root.
 void Damage::IgnoreOwnerColliders() {
   eng::Collider* own = gameObject().GetComponent<eng::Collider>();
   if (!own) return;
   eng::Physics::IgnoreCollision(*own, *Owner->GetComponent<eng::Collider>());
-  eng::GameObject& root = Owner->transform().root().gameObject();
-  for (eng::Collider* c : root.GetComponentsInChildren<eng::Collider>()) eng::Physics::IgnoreCollision(*own, *c);
+  IgnoreHierarchy(*own, Owner->transform().root().gameObject());
 }
 
 void Damage::Update() {

@@ -6,6 +6,19 @@
 
 namespace game::weapons {
 
+namespace {
+
+// Every weapon part of the instance starts its next flight afresh (walked without a list, so that
+// a take allocates nothing).
+void RearmParts(eng::GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (auto* part = dynamic_cast<BaseWeapon*>(component.get())) part->Rearm();
+  }
+  for (eng::Transform* child : object.transform().children()) RearmParts(child->gameObject());
+}
+
+}  // namespace
+
 ProjectilePool& ProjectilePool::Of(eng::World& world) { return world.system<ProjectilePool>(); }
 
 void ProjectilePool::Reserve(const std::string& name, int capacity) {
@@ -62,7 +75,7 @@ eng::GameObject* ProjectilePool::Take(std::string_view name, const eng::Vec3& po
     body->SetVelocity(eng::Vec3(0.0f));
     body->SetAngularVelocity(eng::Vec3(0.0f));
   }
-  for (BaseWeapon* part : object.GetComponentsInChildren<BaseWeapon>(true)) part->Rearm();
+  RearmParts(object);
   object.SetActive(true);
   return &object;
 }
