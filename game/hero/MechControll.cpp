@@ -1,0 +1,56 @@
+#include "game/hero/MechControll.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/weapons/Spawning.h"
+
+namespace game {
+
+void MechControll::Start() {
+  _animator = gameObject().GetComponent<eng::Animator>();
+  _charCtrl = gameObject().GetComponent<eng::CharacterController>();
+}
+
+void MechControll::Update() {
+  const eng::Input& input = eng::Input::Of(world());
+  const float dt = time().deltaTime;
+  if (canControll) {
+    if (input.GetMouseButton(0)) {
+      if (shootTime <= time().time) {
+        shootTime = time().time + kShotInterval;
+        Fire();
+      }
+      firing = true;  // set while held, between shots too
+    } else {
+      firing = false;
+    }
+    _speed = input.GetAxis("Vertical");
+    _strafe = input.GetAxis("Horizontal");
+    // The stick gives the direction only: the mech always walks at its one speed.
+    if (_speed > 0 && _charCtrl) _charCtrl->Move(transform().forward() * _walkSpeed * dt);
+    if (_speed < 0 && _charCtrl) _charCtrl->Move(transform().forward() * -_walkSpeed * dt);
+    if (_strafe != 0) transform().Rotate(eng::math::kUp, _strafe * rotationSpeed * dt);
+  } else {
+    _speed = 0;
+    _strafe = 0;
+  }
+  if (_charCtrl) _charCtrl->Move(moveDirection * speed * dt);
+  moveDirection.y -= gravity * dt;
+}
+
+void MechControll::FixedUpdate() {
+  if (!_animator) return;
+  _animator->SetFloat("Speed", _speed);
+  _animator->SetFloat("Strafe", _strafe);
+  _animator->SetBool("controll", activated);
+  _animator->SetBool("Shoot", firing);
+}
+
+void MechControll::Fire() {
+  const eng::Vec3 muzzle = gun ? gun->transform().position() : transform().position();
+  weapons::Spawn(bulletPrefab, muzzle, transform().rotation());
+}
+
+}  // namespace game

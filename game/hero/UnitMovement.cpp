@@ -1,0 +1,102 @@
+#include "game/hero/UnitMovement.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/core/World.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
+#include "game/weapons/Shell.h"
+
+namespace game {
+
+void UnitMovement::Awake() {
+  m_Rigidbody = gameObject().GetComponent<eng::Rigidbody>();
+  animator = gameObject().GetComponent<eng::Animator>();
+}
+
+void UnitMovement::Start() {
+  if (targetPointsPos.size() > kMaxWaypoints) {
+    eng::Log::Error("Tank " + name() + ": a route of " + std::to_string(targetPointsPos.size()) +
+                    " waypoints is more than " + std::to_string(kMaxWaypoints) + "; it stays idle");
+    targetPointsPos.clear();
+    routeAccepted_ = false;
+  }
+}
+
+void UnitMovement::Update() {
+  if (m_dead) return;
+  FollowRoute(time().deltaTime);
+  if (animName != animNameOld) {
+    animNameOld = animName;
+    if (animator) animator->SetBool(animName, true);  // the previous animation's bool stays set
+  }
+}
+
+void UnitMovement::FollowRoute(float dt) {
+  if (targetPointsPos.empty()) return;
+  if (sel_ltargetPointPos >= targetPointsPos.size()) sel_ltargetPointPos = 0;
+  TargetPointsPos& point = targetPointsPos[sel_ltargetPointPos];
+  if (!point.pos) return;
+  eng::Transform& tank = transform();
+  const eng::Vec3 toPoint = point.pos->transform().position() - tank.position();
+  if (eng::math::SqrMagnitude(toPoint) > 10) {
+    animName = "MoveForward";
+    eng::Vec3 heading = eng::math::RotateTowards(tank.forward(), toPoint, m_TurnSpeed * dt, 0);
+    heading.y = 0;
+    if (eng::math::SqrMagnitude(heading) > 1e-12f) tank.SetRotation(eng::math::LookRotation(heading));
+    return;
+  }
+  if (targetPointsPos.size() < 2) return;
+  if (point.act.empty() || waitPointMove == 0) {
+    waitPointMove = kWaitFrames;
+    sel_ltargetPointPos = static_cast<uint8_t>((sel_ltargetPointPos + 1) % targetPointsPos.size());
+  } else if (point.act == "wait") {
+    if (waitPointMove > 0) --waitPointMove;
+    animName = "Idle";
+  }
+}
+
+void UnitMovement::FixedUpdate() {
+  if (!m_dead && animName == "MoveForward") Move();
+}
+
+void UnitMovement::Move() {
+  if (!m_Rigidbody) return;
+  m_Rigidbody->MovePosition(m_Rigidbody->position() + transform().forward() * m_Speed * time().deltaTime);
+}
+
+void UnitMovement::OnTriggerEnter(eng::Collider& other) {
+  if (m_dead || !other.gameObject().CompareTag("Shell")) return;
+  if (const Shell* shell = other.gameObject().GetComponent<Shell>()) Damage(shell->shellDamage);
+}
+
+void UnitMovement::Damage(int damageAmount) {
+  currentHealth -= damageAmount;
+  if (currentHealth > 0) return;
+  m_dead = true;
+  const int n = eng::Random::Game().Range(1, DeadMax);
+  if (animator) animator->SetBool("Dead" + std::to_string(n), true);
+  m_MovementAudio = gameObject().GetComponent<eng::AudioSource>();
+  if (m_MovementAudio) {
+    m_MovementAudio->clip = tankDead;
+    m_MovementAudio->Play();
+  }
+  gameObject().tag = "Destroyed";
+  world().Destroy(*this);  // at the end of this frame
+  if (eng::Component* turret = turretTurning.get()) world().Destroy(*turret);
+  if (m_ExplosionParticles) m_ExplosionParticles->Play();
+  if (m_SmokeEffect) {
+    m_SmokeEffect->gameObject().SetActive(true);
+    m_SmokeEffect->Play();
+  }
+  StartCoroutine(hideTnak());
+}
+
+eng::Routine UnitMovement::hideTnak() {
+  co_await eng::WaitForSeconds(shotDuration);  // nothing follows; the removal ends it first
+}
+
+}  // namespace game
