@@ -213,8 +213,9 @@ void Gun(ObjectBuilder& b, const DroidRow& row) {
 
 // ---- the brain and the activator ----
 
-// A sensor sphere gets a kinematic body of its own, so that it is not a part of the droid's body:
-// shots flying through it neither stop on it nor push the droid.
+// The spotting sphere gets a kinematic body of its own, so that it is not a part of the droid's
+// body. The activator's sphere has none: parked, it is a static trigger, which costs the physics
+// nothing while nothing moves near it.
 void SensorBody(ObjectBuilder& sensor) {
   sensor.With<eng::Rigidbody>([](eng::Rigidbody& rb) {
     rb.isKinematic = true;
@@ -272,7 +273,6 @@ void Brain(ObjectBuilder& b, const DroidRow& row, const std::shared_ptr<const en
     sphere.isTrigger = true;
     sphere.radius = row.wakeRadius;
   });
-  SensorBody(sleeper);
   ai.activator = sleeper.Add<game::AIActivator>();
 }
 
