@@ -1,4 +1,4 @@
-# Refuses Bullet, SDL, OpenGL, ImGui, stb, curl and Recast/Detour headers in the folders given as ROOTS (a list).
+# Refuses Bullet, SDL, OpenGL, ImGui, stb, curl, Recast/Detour and FFmpeg headers in the folders given as ROOTS (a list).
 # The game and its content build on the engine's own types; only the engine touches these
 # libraries (and only engine/desktop the window, GL and ImGui ones).
 #   cmake -DROOTS="<dir>;<dir>" -P CheckLayerIncludes.cmake
@@ -10,7 +10,8 @@ set(FORBIDDEN
   "^GL/" "^GLES[0-9]*/" "^epoxy/" "^glad/"
   "^imgui" "^backends/imgui"
   "^stb/" "^stb_[a-z_]*\\.h$" "^curl/"
-  "^Recast[A-Za-z]*\\.h$" "^Detour[A-Za-z]*\\.h$")
+  "^Recast[A-Za-z]*\\.h$" "^Detour[A-Za-z]*\\.h$"
+  "^libav[a-z]*/" "^libsw[a-z]*/")
 
 set(found 0)
 foreach(root IN LISTS ROOTS)

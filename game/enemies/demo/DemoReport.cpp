@@ -8,12 +8,32 @@
 #include "game/enemies/demo/DinosaurController.h"
 #include "game/enemies/demo/DoorScript.h"
 #include "game/enemies/demo/DummyController.h"
+#include "game/enemies/demo/PlayVideoOnUGUI.h"
 #include "game/enemies/demo/SceneControllerScript.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kKey = "demonstration";
+
+// The clip on the UI image: which picture it shows (and a digest of its pixels, so that a run can
+// tell pictures apart), or why it shows none.
+nlohmann::ordered_json DescribeVideo(const eng::World& world) {
+  const PlayVideoOnUGUI* screen = world.FindObjectOfType<PlayVideoOnUGUI>(true);
+  const eng::VideoPlayer* player = screen ? screen->videoPlayer() : nullptr;
+  if (!player) return nullptr;
+  nlohmann::ordered_json out = {{"url", player->url},         {"playing", player->isPlaying()},
+                                {"failed", player->failed()}, {"frame", player->frame()},
+                                {"frameCount", player->frameCount()}};
+  const eng::TextureHandle& texture = player->texture();
+  out["texture"] = texture ? std::to_string(texture->width) + "x" + std::to_string(texture->height) : "none";
+  uint32_t digest = 2166136261u;  // FNV-1a over the pixels
+  if (texture) {
+    for (const uint8_t byte : texture->rgba) digest = (digest ^ byte) * 16777619u;
+  }
+  out["pixelDigest"] = texture ? digest : 0;
+  return out;
+}
 
 nlohmann::ordered_json Describe(const eng::World& world) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -38,6 +58,7 @@ nlohmann::ordered_json Describe(const eng::World& world) {
     zones.push_back({{"name", zone->name()}, {"triggered", zone->triggered()}});
   }
   out["triggerZones"] = zones;
+  out["video"] = DescribeVideo(world);
   return out;
 }
 

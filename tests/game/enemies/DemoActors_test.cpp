@@ -12,12 +12,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/ui/RawImage.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/enemies/demo/DemoController.h"
 #include "game/enemies/demo/DemoMotor.h"
 #include "game/enemies/demo/DemoTrigger.h"
 #include "game/enemies/demo/DinosaurController.h"
 #include "game/enemies/demo/DoorScript.h"
 #include "game/enemies/demo/DummyController.h"
+#include "game/enemies/demo/PlayVideoOnUGUI.h"
 #include "game/enemies/demo/SceneControllerScript.h"
 #include "game/weapons/CombatFixture.h"
 
@@ -285,6 +288,25 @@ TEST_F(DemoActorsTest, TheMotorPushesTowardsItsWalkingSpeedWithoutEverTurning) {
   EXPECT_NEAR(rigidbody.velocity().x, 2.0f, 0.05f);
   EXPECT_LT(rigidbody.velocity().y, -1.0f) << "gravity is left alone";
   EXPECT_NEAR(eng::math::EulerAngles(body.transform().rotation()).y, 0.0f, 1e-3f);
+}
+
+TEST_F(DemoActorsTest, TheUiImageShowsTheVideosPictureOnceThereIsOneAndNothingForABrokenFile) {
+  for (const bool good : {true, false}) {
+    eng::GameObject& screen = world_.CreateObject(good ? "Video" : "BrokenVideo");
+    eng::VideoPlayer& player = screen.AddComponent<eng::VideoPlayer>();
+    player.url = good ? std::string(SKYPATROL_SOURCE_DIR) + "/data/videos/demonstration.mp4" : "absent.mp4";
+    eng::RawImage& image = screen.AddComponent<eng::RawImage>();
+    screen.AddComponent<PlayVideoOnUGUI>();
+    Frames(30, 1.0 / 60);
+    if (good) {
+      ASSERT_TRUE(image.texture);
+      EXPECT_EQ(image.texture, player.texture());
+      EXPECT_EQ(player.frame(), 5) << "half a second at ten pictures a second";
+    } else {
+      EXPECT_FALSE(image.hasTexture());
+      EXPECT_TRUE(log_.contains("Video \"absent.mp4\" cannot be played"));
+    }
+  }
 }
 
 }  // namespace
