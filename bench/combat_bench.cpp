@@ -9,11 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "HeapAllocations.h"
+
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -27,18 +26,6 @@
 #include "game/weapons/MoverMissile.h"
 #include "game/weapons/ProjectilePool.h"
 #include "game/weapons/Spawning.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -156,13 +143,13 @@ struct Arena {
 void Measure(benchmark::State& state, float lifetime) {
   Arena arena(lifetime);
   for (int i = 0; i < 100; ++i) arena.Step();  // pools, buffers and contact lists warm
-  const long long allocationsBefore = g_allocations.load();
+  const long long allocationsBefore = bench::HeapAllocations();
   const Clock::time_point begin = Clock::now();
   for (auto _ : state) arena.Step();
   const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
   const double steps = static_cast<double>(state.iterations());
   state.counters["us_per_step"] = steps > 0 ? seconds / steps * 1e6 : 0.0;
-  state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(g_allocations.load() - allocationsBefore) / steps : 0.0;
+  state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(bench::HeapAllocations() - allocationsBefore) / steps : 0.0;
   state.counters["flying"] = arena.pool.liveCount("BenchBullet") + arena.pool.liveCount("BenchMissile");
 }
 

@@ -10,12 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "HeapAllocations.h"
+
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -34,18 +33,6 @@
 #include "game/enemies/Projectile.h"
 #include "game/enemies/ProjectileWeaponAI.h"
 #include "game/enemies/ReturnMoveController.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -201,13 +188,13 @@ class Swarm {
 void Measure(benchmark::State& state, Swarm::Kind kind) {
   Swarm swarm(kind, static_cast<int>(state.range(0)));
   swarm.Warm(60);  // pools, buffers, contact lists and the droids' first shots
-  const long long allocationsBefore = g_allocations.load();
+  const long long allocationsBefore = bench::HeapAllocations();
   const Clock::time_point begin = Clock::now();
   for (auto _ : state) swarm.Step();
   const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
   const double frames = static_cast<double>(state.iterations());
   state.counters["ms_per_frame"] = frames > 0 ? seconds / frames * 1e3 : 0.0;
-  state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(g_allocations.load() - allocationsBefore) / frames : 0.0;
+  state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(bench::HeapAllocations() - allocationsBefore) / frames : 0.0;
   state.counters["awake"] = swarm.awake();
 }
 
