@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/enemies/DroidFixture.h"
 #include "game/enemies/HoverAttackMoveController.h"
@@ -185,6 +187,45 @@ TEST_F(DroidBrainTest, FixedGunFollowsTheHeroExceptStraightBehindAndReturnsItsHe
   Seconds(3);
   EXPECT_NEAR(head.transform().forward().z, 1.0f, 1e-2f);
   (void)hero;
+}
+
+TEST_F(DroidBrainTest, WithAnAgentTheWayHomeIsTheMeshsAndItPowersDownOnArrival) {
+  Hero({0, 0, 100});
+  Box("Ground", {0, -0.5f, 0}, false, {40, 1, 40});
+  ASSERT_TRUE(world_.system<eng::NavMesh>().BuildFromColliders());
+  Droid droid{};
+  {
+    eng::World::BuildScope building(world_);  // the brain finds the agent when it wakes
+    droid = MakeDroid<HoverAttackMoveController, ReturnMoveController>({0, 0.5f, 0});
+    eng::NavMeshAgent& agent = droid.root->AddComponent<eng::NavMeshAgent>();
+    agent.speed = 6;
+    agent.stoppingDistance = 0.3f;
+    droid.root->GetComponent<eng::Rigidbody>()->isKinematic = true;
+  }
+  Frames(1);
+  droid.root->transform().SetPosition({8, 0.5f, 6});  // pushed away before its return starts
+  auto& back = static_cast<ReturnMoveController&>(*droid.ai->behaviourOnLostTrack.get());
+  back.SetEnabled(false);
+  back.SetEnabled(true);
+  EXPECT_EQ(back.onUpdate, ReturnMoveController::Step::NavMesh);
+  Seconds(4);
+  EXPECT_LT(eng::math::Distance(droid.root->transform().position(), droid.ai->spawnPos()), 1.0f);
+  EXPECT_FALSE(back.enabled());
+  EXPECT_TRUE(droid.ai->IsOffline());
+}
+
+TEST_F(DroidBrainTest, APatrolRouteWithoutPointsIsReportedAndTheDroidIdles) {
+  Hero({0, 0, 100});
+  Droid droid = MakeDroid<HoverAttackMoveController, ReturnMoveController>({0, 0, 0});
+  PatrolRoute& route = world_.CreateObject("EmptyRoute").AddComponent<PatrolRoute>();
+  auto& back = static_cast<ReturnMoveController&>(*droid.ai->behaviourOnLostTrack.get());
+  back.patrolRoute = route;
+  back.SetEnabled(false);
+  back.SetEnabled(true);
+  Seconds(0.5);
+  EXPECT_TRUE(log_.contains("PatrolRoute EmptyRoute has no points; the droid idles"));
+  EXPECT_EQ(droid.motor->move, Vec3(0.0f));
+  EXPECT_TRUE(back.enabled());
 }
 
 class ActivatorTest : public DroidFixture {
