@@ -25,13 +25,39 @@ struct ObjectiveRow {
   EnemyKind enemy = EnemyKind::Robot;
 };
 
+// Which hero a level is played with: the eagle (it turns into the police car) or the robot on
+// foot (it climbs into the level's mechs).
+enum class HeroKind { Eagle, Robot };
+
+// A mech standing in a robot level, facing `heading` degrees about the vertical.
+struct MechPlacement {
+  eng::Vec3 at;
+  float heading;
+};
+
+// A waypoint of a tank's route: "" to drive through, "wait" to stand there for a while.
+struct RoutePoint {
+  eng::Vec3 at;
+  const char* act;
+};
+
+// A tank in a robot level: where it starts, facing `heading`, and the loop it drives.
+struct TankPlacement {
+  eng::Vec3 at;
+  float heading;
+  std::vector<RoutePoint> route;
+};
+
 struct LevelRow {
   const char* name;                     // of the level's object under "Levels"
-  eng::Vec3 spawn;                      // where the hero appears (the eagle)
+  eng::Vec3 spawn;                      // where the hero appears
   std::vector<ObjectiveRow> objectives;  // in order
   bool timed;
   int minutes, seconds;                 // the countdown of a timed level
   bool giveReward;                      // rewards by the standard bands (StandardRewards)
+  HeroKind hero = HeroKind::Eagle;
+  std::vector<MechPlacement> mechs;      // robot levels: mechs to climb into
+  std::vector<TankPlacement> tanks;      // robot levels: tanks on their routes
 };
 
 // Every level, in play order (level 1 first).

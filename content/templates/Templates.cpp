@@ -7,6 +7,7 @@
 #include "content/templates/heroes/EagleTemplate.h"
 #include "content/templates/heroes/HeroTemplates.h"
 #include "content/templates/heroes/PoliceCarTemplate.h"
+#include "content/templates/robots/RobotTemplates.h"
 #include "content/templates/radar/RadarTemplates.h"
 #include "content/templates/signin/SignInItemTemplates.h"
 #include "content/templates/weapons/WeaponTemplates.h"
@@ -21,6 +22,7 @@ void RegisterTemplates(eng::World& world) {
   RegisterHeroTemplates(world);
   RegisterEagleTemplates(world);
   RegisterPoliceCarTemplate(world);
+  RegisterRobotTemplates(world);
   RegisterRadarTemplates(world);
   RegisterSignInItemTemplates(world);
   RegisterNativeAdTemplates(world);

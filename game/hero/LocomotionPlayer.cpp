@@ -3,7 +3,11 @@
 #include <string>
 
 #include "engine/animation/AnimatorController.h"
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/StateReport.h"
+#include "engine/physics/Physics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -16,6 +20,9 @@
 namespace game {
 
 void LocomotionPlayer::Start() {
+  eng::StateReport::Add("robot", [self = eng::Ref<LocomotionPlayer>(this)]() {
+    return self ? self->Report() : nlohmann::ordered_json();
+  });
   animator = gameObject().GetComponent<eng::Animator>();
   if (!animator) return;
   locomotion = std::make_unique<Locomotion>(*animator);
@@ -69,10 +76,33 @@ void LocomotionPlayer::TryMount() {
                       "\" has no MechControll; cannot mount it");
     return;
   }
+  RideInside(*currentMech);
   const eng::Transform& at = mountPoint->transform();
   transform().SetPositionAndRotation(at.position(), at.rotation());
+  eng::Log::Info(name() + " climbs into " + currentMech->name);
   StartCoroutine(getOnMech());
   drivingMech = true;
+}
+
+void LocomotionPlayer::RideInside(eng::GameObject& mechObject) {
+  // The robot climbs into the mech's body and sits there: the mech's solid shapes must not
+  // push against the robot's (its mount trigger still sees the robot).
+  for (eng::Collider* own : gameObject().GetComponentsInChildren<eng::Collider>()) {
+    for (eng::Collider* theirs : mechObject.GetComponentsInChildren<eng::Collider>()) {
+      if (!theirs->isTrigger) eng::Physics::IgnoreCollision(*own, *theirs);
+    }
+  }
+}
+
+nlohmann::ordered_json LocomotionPlayer::Report() const {
+  const eng::Vec3 at = transform().position();
+  auto round2 = [](float v) { return std::round(double(v) * 100) / 100; };
+  return {{"position", {round2(at.x), round2(at.y), round2(at.z)}},
+          {"heading", std::round(double(transform().eulerAngles().y) * 10) / 10},
+          {"currentMech", currentMech ? currentMech->name : ""},
+          {"canMountMech", canMountMech},
+          {"drivingMech", drivingMech},
+          {"switchCam", switchCam}};
 }
 
 void LocomotionPlayer::FixedUpdate() {
@@ -109,10 +139,11 @@ eng::Routine LocomotionPlayer::getOnMech() {
   co_await eng::WaitForSeconds(kSeatingSeconds);
   if ((m = mech())) m->canControll = true;
   switchCam = true;
+  eng::Log::Info(name() + " drives " + (currentMech ? currentMech->name : std::string("(gone)")));
 }
 
 eng::Routine LocomotionPlayer::getOffMech() {
-  ++dismounts_;
+  if (dismounts_++ == 0) eng::Log::Info(name() + " climbs out of " + (currentMech ? currentMech->name : std::string("(gone)")));
   co_await eng::WaitForSeconds(kClimbOutSeatedSeconds);
   drivingMech = false;  // "MountMech" drops at the next physics step: the climb-out clip plays
   transform().SetParent(nullptr);
@@ -122,7 +153,7 @@ eng::Routine LocomotionPlayer::getOffMech() {
     transform().SetRotation(eng::math::AngleAxis(m->transform().eulerAngles().y, eng::math::kUp));
   }
   switchCam = false;
-  --dismounts_;
+  if (--dismounts_ == 0) eng::Log::Info(name() + " is on foot");
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 class MechControll;
@@ -65,6 +67,8 @@ class LocomotionPlayer : public eng::Component {
 
  private:
   void TryMount();
+  void RideInside(eng::GameObject& mechObject);
+  nlohmann::ordered_json Report() const;
   void WarnOfMissingStates() const;
   void SetRootMotion(bool on);
 

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/StateReport.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/core/World.h"
@@ -18,6 +21,22 @@ void UnitMovement::Awake() {
 }
 
 void UnitMovement::Start() {
+  // One key for every tank still driving (a wreck has lost this component and leaves the list).
+  eng::StateReport::Add("tanks", [] {
+    nlohmann::ordered_json tanks = nlohmann::ordered_json::array();
+    eng::World* world = eng::World::Current();
+    if (!world) return tanks;
+    for (const UnitMovement* unit : world->FindObjectsOfType<UnitMovement>()) {
+      if (unit->m_dead) continue;
+      const eng::Vec3 at = unit->transform().position();
+      auto round2 = [](float v) { return std::round(double(v) * 100) / 100; };
+      tanks.push_back({{"name", unit->name()},
+                       {"health", unit->currentHealth},
+                       {"waypoint", unit->sel_ltargetPointPos},
+                       {"position", {round2(at.x), round2(at.y), round2(at.z)}}});
+    }
+    return tanks;
+  });
   if (targetPointsPos.size() > kMaxWaypoints) {
     eng::Log::Error("Tank " + name() + ": a route of " + std::to_string(targetPointsPos.size()) +
                     " waypoints is more than " + std::to_string(kMaxWaypoints) + "; it stays idle");
@@ -85,6 +104,7 @@ void UnitMovement::Damage(int damageAmount) {
     m_MovementAudio->Play();
   }
   gameObject().tag = "Destroyed";
+  eng::Log::Info("Tank destroyed: " + name());
   world().Destroy(*this);  // at the end of this frame
   if (eng::Component* turret = turretTurning.get()) world().Destroy(*turret);
   if (m_ExplosionParticles) m_ExplosionParticles->Play();

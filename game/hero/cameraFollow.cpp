@@ -2,15 +2,32 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/hero/LocomotionPlayer.h"
 
 namespace game {
 
-void cameraFollow::Start() {
-  if (Player) playerScript = Player->GetComponent<LocomotionPlayer>();
+void cameraFollow::Start() { FindPlayer(); }
+
+void cameraFollow::FindPlayer() {
+  // A level's robot is spawned when the level starts: until the scene names one, the camera
+  // follows whatever robot is tagged "Player", and its point "CamPoint".
+  if (!Player) {
+    world().FindGameObjectsWithTag("Player", found_);  // into a kept list: no allocation per frame
+    for (eng::GameObject* hero : found_) {
+      if (hero->GetComponent<LocomotionPlayer>()) Player = hero;
+    }
+  }
+  if (!Player) return;
+  playerScript = Player->GetComponent<LocomotionPlayer>();
+  if (!playerCamPoint) {
+    if (eng::Transform* point = Player->transform().Find(kCamPointName)) playerCamPoint = &point->gameObject();
+  }
 }
 
 void cameraFollow::Update() {
+  if (!Player || !playerScript) FindPlayer();
+  if (!Player) playerScript = nullptr;
   // 1. The robot's point on foot, the mech once it has control.
   if (playerScript && playerScript->switchCam && playerScript->currentMech) {
     target = playerScript->currentMech.get();

@@ -3,6 +3,8 @@
 // foot, and behind the mech (further back and higher) once the robot sits in one with control
 // handed over (the robot's switchCam).
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -29,6 +31,12 @@ class cameraFollow : public eng::Component {
 
   void Start() override;
   void Update() override;
+
+  static constexpr const char* kCamPointName = "CamPoint";
+
+ private:
+  void FindPlayer();
+  std::vector<eng::GameObject*> found_;
 };
 
 }  // namespace game

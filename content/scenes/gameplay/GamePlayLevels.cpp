@@ -5,6 +5,8 @@
 
 #include "content/catalog/Heroes.h"
 #include "content/catalog/Levels.h"
+#include "content/catalog/Robots.h"
+#include "content/scenes/gameplay/RobotLevels.h"
 #include "content/catalog/Weapons.h"
 #include "content/scenes/gameplay/GamePlayDroids.h"
 #include "engine/core/World.h"
@@ -70,7 +72,9 @@ game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row,
   game::Level_Data record;
   record.LevelObject = level.object();
   eng::GameObject& spawn = level.Child("SpawnPoint").At(row.spawn);
-  record.Items.push_back({eng::TemplateRef{catalog::Eagle().templateName}, spawn});
+  const bool robot = row.hero == catalog::HeroKind::Robot;
+  record.Items.push_back({eng::TemplateRef{robot ? catalog::RobotHero().templateName : catalog::Eagle().templateName}, spawn});
+  if (robot) BuildRobotLevelContent(level, row);
   int number = 1;
   for (const catalog::ObjectiveRow& objective : row.objectives) {
     record.Objectives.push_back({FinishPoint(level, number, objective, look), objective.instruction});

@@ -1,0 +1,23 @@
+#pragma once
+// Makes its own camera the main one while it is enabled: the other cameras tagged "MainCamera"
+// (the eagle's rig in a robot level) are switched off, and on again when this one goes. The
+// robot reads the stick against the main camera, and the view is the one the player steers by.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+
+class ExclusiveMainCamera : public eng::Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::vector<eng::Ref<eng::Camera>> silenced_;
+};
+
+}  // namespace game
