@@ -47,6 +47,11 @@ std::vector<eng::InputAxisDefinition> GameInputAxes() {
   axes.push_back(StickAxis("TurnForce", 2, true));
   axes.push_back(KeyAxis("Energy", "joystick button 5", "joystick button 4"));
   axes.push_back(KeyAxis("Slow", "joystick button 8", ""));
+  // The robot and its mech besides E, F and the pointer button: climb in with X, climb out with
+  // Y, the mech's gun on A (and on the on-screen buttons of the same names).
+  axes.push_back(KeyAxis("MountMech", "joystick button 2", ""));
+  axes.push_back(KeyAxis("LeaveMech", "joystick button 3", ""));
+  axes.push_back(KeyAxis("MechFire", "joystick button 0", ""));
   return axes;
 }
 

@@ -1,6 +1,7 @@
 #include "game/hero/ExclusiveMainCamera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace game {
 
@@ -11,6 +12,8 @@ void ExclusiveMainCamera::OnEnable() {
     camera->SetEnabled(false);
     silenced_.emplace_back(camera);
   }
+  Show(shownWhileOn, true);
+  Show(hiddenWhileOn, false);
 }
 
 void ExclusiveMainCamera::OnDisable() {
@@ -18,6 +21,14 @@ void ExclusiveMainCamera::OnDisable() {
     if (camera) camera->SetEnabled(true);
   }
   silenced_.clear();
+  Show(shownWhileOn, false);
+  Show(hiddenWhileOn, true);
+}
+
+void ExclusiveMainCamera::Show(const std::vector<std::string>& paths, bool active) {
+  for (const std::string& path : paths) {
+    if (eng::GameObject* object = world().FindIncludingInactive(path)) object->SetActive(active);
+  }
 }
 
 }  // namespace game

@@ -2,7 +2,10 @@
 // Makes its own camera the main one while it is enabled: the other cameras tagged "MainCamera"
 // (the eagle's rig in a robot level) are switched off, and on again when this one goes. The
 // robot reads the stick against the main camera, and the view is the one the player steers by.
+// The HUD follows: the objects named in `shownWhileOn` are shown and those in `hiddenWhileOn`
+// hidden for as long (the robot's on-screen controls instead of the eagle's).
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,10 +16,14 @@ namespace game {
 
 class ExclusiveMainCamera : public eng::Component {
  public:
+  std::vector<std::string> shownWhileOn;   // object paths ("Canvas/RobotControls")
+  std::vector<std::string> hiddenWhileOn;
+
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  void Show(const std::vector<std::string>& paths, bool active);
   std::vector<eng::Ref<eng::Camera>> silenced_;
 };
 

@@ -56,9 +56,9 @@ void LocomotionPlayer::Update() {
   if (animator && locomotion && camera) {
     JoystickToEvents::Do(input, transform(), camera->transform(), speed, direction);
     locomotion->Do(speed * kSpeedScale, direction * kDirectionScale, time().deltaTime);
-    if (canMountMech && !drivingMech && input.GetKeyDown(eng::KeyCode::E)) TryMount();
+    if (canMountMech && !drivingMech && MountPressed(input)) TryMount();
   }
-  if (drivingMech && input.GetKey(eng::KeyCode::F) && switchCam) {
+  if (drivingMech && LeaveHeld(input) && switchCam) {
     SetRootMotion(true);
     if (MechControll* m = mech()) {
       m->canControll = false;
@@ -66,6 +66,16 @@ void LocomotionPlayer::Update() {
     }
     StartCoroutine(getOffMech());
   }
+}
+
+// E, or the controller's and the on-screen "MountMech" button where the input table has it.
+bool LocomotionPlayer::MountPressed(const eng::Input& input) {
+  return input.GetKeyDown(eng::KeyCode::E) || (input.HasAxis(kMountButton) && input.GetButtonDown(kMountButton));
+}
+
+// F held, or the "LeaveMech" button held.
+bool LocomotionPlayer::LeaveHeld(const eng::Input& input) {
+  return input.GetKey(eng::KeyCode::F) || (input.HasAxis(kLeaveButton) && input.GetButton(kLeaveButton));
 }
 
 void LocomotionPlayer::TryMount() {

@@ -11,7 +11,8 @@
 //     2 s after that it stands on the mount point turned to the mech's heading, switchCam clear.
 //
 // F is tested as held: every frame it holds while driving and seated starts one more dismount,
-// until the first one clears drivingMech; each runs to its end.
+// until the first one clears drivingMech; each runs to its end. A game controller and the
+// on-screen controls press E and F through the virtual buttons "MountMech" and "LeaveMech".
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
@@ -22,6 +23,10 @@
 #include <memory>
 
 #include <nlohmann/json.hpp>
+
+namespace eng {
+class Input;
+}
 
 namespace game {
 
@@ -62,10 +67,15 @@ class LocomotionPlayer : public eng::Component {
   int dismountsUnderWay() const { return dismounts_; }
 
   static constexpr const char* kMountPointName = "MountPoint";
+  // The virtual buttons that stand for E and F on a game controller and on screen.
+  static constexpr const char* kMountButton = "MountMech";
+  static constexpr const char* kLeaveButton = "LeaveMech";
   static constexpr const char* kLocomotionStates[] = {"Locomotion.Idle", "Locomotion.WalkRun", "Locomotion.TurnOnSpot",
                                                       "Locomotion.PlantNTurnLeft", "Locomotion.PlantNTurnRight"};
 
  private:
+  static bool MountPressed(const eng::Input& input);
+  static bool LeaveHeld(const eng::Input& input);
   void TryMount();
   void RideInside(eng::GameObject& mechObject);
   nlohmann::ordered_json Report() const;

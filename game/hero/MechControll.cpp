@@ -17,7 +17,7 @@ void MechControll::Update() {
   const eng::Input& input = eng::Input::Of(world());
   const float dt = time().deltaTime;
   if (canControll) {
-    if (input.GetMouseButton(0)) {
+    if (input.GetMouseButton(0) || (input.HasAxis(kFireButton) && input.GetButton(kFireButton))) {
       if (shootTime <= time().time) {
         shootTime = time().time + kShotInterval;
         Fire();

@@ -38,6 +38,8 @@ class MechControll : public eng::Component {
   void FixedUpdate() override;
 
   static constexpr float kShotInterval = 0.5f;
+  // Holds the gun down like the primary pointer button, for a game controller and the screen.
+  static constexpr const char* kFireButton = "MechFire";
 
  private:
   void Fire();

@@ -32,8 +32,9 @@ eng::GameObject& CameraRig(eng::Scene& scene, const char* rigName, const char* c
   return rig.object();
 }
 
-// An on-screen stick feeding two axes of the mobile scheme.
-void Stick(eng::GameObject& parent, const char* name, const Place& place, const char* horizontal, const char* vertical) {
+}  // namespace
+
+void Stick(eng::GameObject& parent, const char* name, const ui::Place& place, const char* horizontal, const char* vertical) {
   ObjectBuilder base = Panel(parent, name, place, eng::Color(1, 1, 1, 0.18f));
   base.With<eng::OnScreenJoystick>([&](eng::OnScreenJoystick& stick) {
     stick.horizontalAxisName = horizontal;
@@ -42,6 +43,8 @@ void Stick(eng::GameObject& parent, const char* name, const Place& place, const 
   });
   Decor(base, "Knob", {{0.5f, 0.5f}, {0, 0}, {place.size.x * 0.4f, place.size.y * 0.4f}}, eng::Color(1, 1, 1, 0.4f));
 }
+
+namespace {
 
 ObjectBuilder ControlSet(eng::GameObject& canvas, const char* name, bool shown) {
   ObjectBuilder set = FullScreen(canvas, name);

@@ -4,6 +4,7 @@
 // object, and on the canvas the switch button, both control sets and the minimap.
 
 #include "engine/core/GameObject.h"
+#include "content/ui/Layout.h"
 #include "engine/core/Scene.h"
 #include "game/flow/Nimbo_GameController.h"
 
@@ -11,6 +12,8 @@ namespace content::scenes {
 
 // The world side, before the HUD: the main camera sits in the eagle's rig.
 void BuildHeroRig(eng::Scene& scene, game::Nimbo_GameController& controller);
+// An on-screen stick feeding two axes of the mobile scheme.
+void Stick(eng::GameObject& parent, const char* name, const ui::Place& place, const char* horizontal, const char* vertical);
 // The canvas side: the switch button, the two control sets and the minimap.
 void BuildHeroControls(eng::GameObject& canvas, game::Nimbo_GameController& controller);
 

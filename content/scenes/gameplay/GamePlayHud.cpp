@@ -2,6 +2,7 @@
 
 #include "content/scenes/gameplay/WeaponsHud.h"
 #include "content/scenes/gameplay/GamePlayHeroes.h"
+#include "content/scenes/gameplay/RobotLevels.h"
 #include "content/ui/UiKit.h"
 
 namespace content::scenes {
@@ -85,6 +86,7 @@ game::Game_Dialogues BuildHud(eng::Scene& scene, Controller& controller, game::N
                 Call(demo, &game::NimboDemo::TaskComplete), "NimboDemo.TaskComplete", HudButtonLook());
   BuildWeaponsHud(canvas, controller);
   BuildHeroControls(canvas, controller);
+  BuildRobotControls(canvas);
 
   // Built after the whole HUD, so that it lies over it and takes every press while the game is
   // paused; the pause button is bound once the menu it shows exists.

@@ -3,14 +3,30 @@
 #include <string>
 
 #include "content/catalog/Robots.h"
+#include "content/scenes/gameplay/GamePlayHeroes.h"
+#include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/OnScreenButton.h"
+#include "engine/ui/Text.h"
 #include "game/hero/ExclusiveMainCamera.h"
+#include "game/hero/LocomotionPlayer.h"
+#include "game/hero/MechControll.h"
 #include "game/hero/UnitMovement.h"
 #include "game/hero/cameraFollow.h"
 
 namespace content::scenes {
 namespace {
+
+constexpr const char* kRobotControlsPath = "Canvas/RobotControls";
+
+// A held button feeding one virtual button (OnScreenButton), with its caption.
+void HoldButton(eng::GameObject& parent, const char* name, const ui::Place& place, const char* caption, const char* button) {
+  ObjectBuilder held = ui::Panel(parent, name, place, eng::Color(1, 1, 1, 0.22f));
+  held.With<eng::OnScreenButton>([button](eng::OnScreenButton& b) { b.buttonName = button; });
+  eng::Text& text = ui::Label(held, "Text", {{0.5f, 0.5f}, {0, 0}, place.size}, caption, 24);
+  text.raycastTarget = false;
+}
 
 void PlaceMechs(ObjectBuilder& level, const catalog::LevelRow& row) {
   int number = 1;
@@ -48,11 +64,22 @@ void FollowCamera(ObjectBuilder& level, const catalog::LevelRow& row) {
     camera.Tag("MainCamera").At(row.spawn + eng::Vec3(0, 3, -3));
     camera.With<eng::Camera>([](eng::Camera& c) { c.farClipPlane = 600; });
     camera.Add<game::cameraFollow>();
-    camera.Add<game::ExclusiveMainCamera>();
+    game::ExclusiveMainCamera& exclusive = camera.Add<game::ExclusiveMainCamera>();
+    exclusive.shownWhileOn = {kRobotControlsPath};
+    exclusive.hiddenWhileOn = {"Canvas/EagleControls", "Canvas/PlayerToogle"};
   });
 }
 
 }  // namespace
+
+void BuildRobotControls(eng::GameObject& canvas) {
+  ObjectBuilder set = ui::FullScreen(canvas, "RobotControls");
+  Stick(set, "MoveStick", {{0, 0}, {470, 40}, {150, 150}}, "Horizontal", "Vertical");
+  HoldButton(set, "Mount", {{1, 0}, {-380, 40}, {120, 70}}, "登机", game::LocomotionPlayer::kMountButton);
+  HoldButton(set, "LeaveMech", {{1, 0}, {-380, 130}, {120, 70}}, "离开", game::LocomotionPlayer::kLeaveButton);
+  HoldButton(set, "MechFire", {{1, 0}, {-250, 40}, {120, 70}}, "开炮", game::MechControll::kFireButton);
+  set.Active(false);
+}
 
 void BuildRobotLevelContent(ObjectBuilder& level, const catalog::LevelRow& row) {
   PlaceMechs(level, row);

@@ -8,5 +8,8 @@
 namespace content::scenes {
 
 void BuildRobotLevelContent(ObjectBuilder& level, const catalog::LevelRow& row);
+// The robot's on-screen controls ("Canvas/RobotControls"), hidden until a robot level's camera
+// shows them: the movement stick and the climb-in, climb-out and gun buttons.
+void BuildRobotControls(eng::GameObject& canvas);
 
 }  // namespace content::scenes
