@@ -1,5 +1,6 @@
 #include "content/templates/enemies/DroidTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/builder/ObjectBuilder.h"
@@ -231,7 +232,7 @@ void Brain(ObjectBuilder& b, const DroidRow& row, const std::shared_ptr<const en
   brain.Add<eng::Animator>(controller);
   brain.With<game::AISight>([&row](game::AISight& eye) {
     eye.FOV = 140;
-    eye.rangeMax = row.rangeMax * 1.6f;
+    eye.rangeMax = std::max(row.rangeMax * 1.6f, row.wakeRadius);  // a rammer sees farther than it hits
   });
   game::AIBehaviour* attack = nullptr;
   game::AIBehaviour* back = nullptr;
