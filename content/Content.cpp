@@ -3,7 +3,9 @@
 #include <string>
 
 #include "content/catalog/ContentPacks.h"
+#include "content/catalog/Demonstration.h"
 #include "content/catalog/InputTable.h"
+#include "content/scenes/demo/DemonstrationScene.h"
 #include "content/scenes/gameplay/GamePlayScene.h"
 #include "content/scenes/menus/MenuScenes.h"
 #include "content/scenes/packs/PackScenes.h"
@@ -36,6 +38,8 @@ void RegisterContent(eng::World& world) {
   buildOrder.AddInParts(NameOf(game::Scenes::LevelSelection), scenes::BuildLevelSelection);
   buildOrder.AddInParts(NameOf(game::Scenes::PlayerSelection), scenes::BuildPlayerSelection);
   buildOrder.AddInParts(NameOf(game::Scenes::GamePlay), scenes::BuildGamePlayScene);
+  // The demonstration scene follows the Scenes values.
+  buildOrder.Add(std::string(catalog::kDemonstrationScene), scenes::BuildDemonstration);
   buildOrder.Add(std::string(catalog::kContentPacksScene), scenes::BuildContentPacks);
   // Content packs may bring scenes of their own.
   scenes::RegisterPackScenes(world);

@@ -2,6 +2,7 @@
 
 #include "content/templates/audio/SoundClips.h"
 #include "content/templates/channel/NativeAdTemplates.h"
+#include "content/templates/demo/DemoTemplates.h"
 #include "content/templates/enemies/DroidTemplates.h"
 #include "content/templates/enemies/EnemyTemplates.h"
 #include "content/templates/heroes/EagleTemplate.h"
@@ -26,6 +27,7 @@ void RegisterTemplates(eng::World& world) {
   RegisterRadarTemplates(world);
   RegisterSignInItemTemplates(world);
   RegisterNativeAdTemplates(world);
+  RegisterDemoTemplates(world);
 }
 
 }  // namespace content::templates

@@ -3,6 +3,7 @@
 // The daily sign-in calendar and the coin store open from their own buttons.
 
 #include "content/catalog/ContentPacks.h"
+#include "content/catalog/Demonstration.h"
 #include "content/scenes/channel/NativeAdViews.h"
 #include "content/scenes/menus/MainMenuPanels.h"
 #include "content/scenes/menus/MenuScenes.h"
@@ -100,6 +101,13 @@ void ChannelParts(eng::Scene& scene, eng::GameObject& canvas, eng::Button& moreG
                 {palette::kQuiet, 26, "PACKS"});
 }
 
+// The demonstration scene: the dinosaur, the door and the dummies.
+void DemoEntry(eng::GameObject& canvas, eng::World& world) {
+  CaptionButton(canvas, "DemoBtn", {{0, 1}, {24, -184}, {150, 64}}, "演示",
+                [&world] { world.LoadScene(catalog::kDemonstrationScene); }, "LoadScene(Demonstration)",
+                {palette::kQuiet, 26, "DEMO"});
+}
+
 }  // namespace
 
 void BuildMainMenu(eng::Scene& scene) {
@@ -142,6 +150,7 @@ void BuildMainMenu(eng::Scene& scene) {
     rowButtons[i] = &button;
   }
   ChannelParts(scene, canvas, *rowButtons[0], *rowButtons[1]);
+  DemoEntry(canvas, world);
 
   // Exit, help and reset open their dialogs; the dialogs are built last so they lie over everything.
   eng::Button& exitButton = CaptionButton(canvas, "ExitBtn", {{0, 1}, {24, -24}, {150, 64}}, "退出", nullptr, "",

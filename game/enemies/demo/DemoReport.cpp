@@ -46,6 +46,7 @@ nlohmann::ordered_json Describe(const eng::World& world) {
   out["doorOpening"] = door && door->opening();
   const DinosaurController* dinosaur = world.FindObjectOfType<DinosaurController>();
   out["dinosaurHasCaught"] = dinosaur && dinosaur->hasCaught();
+  out["preyBlownUp"] = dinosaur && dinosaur->hasBlownUpItsPrey();
   nlohmann::ordered_json dummies = nlohmann::ordered_json::array();
   for (const DummyController* dummy : world.FindObjectsOfType<DummyController>(true)) {
     dummies.push_back({{"name", dummy->name()}, {"state", DummyStateName(dummy->state())}, {"caught", dummy->caught()}});

@@ -23,7 +23,10 @@ void DinosaurController::Update() {
 }
 
 void DinosaurController::BlowUpPrey() {
-  if (DummyController* target = prey.get(); target && caught_) target->BlowUp();
+  if (DummyController* target = prey.get(); target && caught_ && !blownUp_) {
+    blownUp_ = true;
+    target->BlowUp();
+  }
   if (eng::Animator* animator = gameObject().GetComponent<eng::Animator>()) animator->SetBool("isMotion", false);
 }
 

@@ -24,11 +24,13 @@ class DinosaurController : public eng::Component {
   void BlowUpPrey();
 
   bool hasCaught() const { return caught_; }
+  bool hasBlownUpItsPrey() const { return blownUp_; }
 
  private:
   eng::Transform& Mouth() const { return mouth ? *mouth : transform(); }
 
   bool caught_ = false;
+  bool blownUp_ = false;
 };
 
 }  // namespace game
