@@ -1,0 +1,99 @@
+// The demonstration on screen: windowed runs on a private virtual display leave screenshots of
+// three moments: the camera's flight with the clip on its UI image, the dinosaur walking through
+// the open door, and the blast in its jaws.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <stb_image.h>
+
+#include "ProgramRun.h"
+
+namespace e2e {
+namespace {
+
+using eng::test::TempDirectory;
+
+const std::vector<std::string> kVirtualDisplay = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24 -nolisten tcp"};
+
+struct Screenshot {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  // Pixels inside the rectangle (top-left origin) for which `match` holds.
+  template <class F>
+  int Count(int x0, int y0, int x1, int y1, F match) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const unsigned char* p = &rgb[static_cast<size_t>((y * width + x) * 3)];
+        n += match(p[0], p[1], p[2]) ? 1 : 0;
+      }
+    }
+    return n;
+  }
+};
+
+// A windowed run of the demonstration for `seconds`, and its last frame.
+Screenshot ShotAt(const std::string& seconds, std::string& log) {
+  TempDirectory work;
+  const std::string png = (work / "demo.png").string();
+  const RunResult run = RunGame({"--scene", "Demonstration", "--seconds", seconds, "--screenshot", png}, work, kVirtualDisplay);
+  log = run.out + run.err;
+  Screenshot shot;
+  if (run.exitCode != 0) return shot;
+  int channels = 0;
+  stbi_uc* pixels = stbi_load(png.c_str(), &shot.width, &shot.height, &channels, 3);
+  if (!pixels) return shot;
+  shot.rgb.assign(pixels, pixels + shot.width * shot.height * 3);
+  stbi_image_free(pixels);
+  return shot;
+}
+
+class DemonstrationWindowed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (run scripts/setup)";
+  }
+};
+
+TEST_F(DemonstrationWindowed, TheFlightShowsTheClipOnItsUiImage) {
+  std::string log;
+  const Screenshot shot = ShotAt("4", log);
+  ASSERT_EQ(shot.width, 1280) << log;
+  ASSERT_EQ(shot.height, 720);
+  // The clip's colour bars fill the image at the top right (288 x 162 at 966, 26).
+  const auto inVideo = [&shot](auto match) { return shot.Count(966, 26, 1254, 188, match); };
+  EXPECT_GT(inVideo([](int r, int g, int b) { return r > 190 && g < 70 && b > 190; }), 800) << "magenta bar";
+  EXPECT_GT(inVideo([](int r, int g, int b) { return r > 190 && g > 190 && b < 70; }), 800) << "yellow bar";
+  EXPECT_GT(inVideo([](int r, int g, int b) { return r < 70 && g > 190 && b > 190; }), 800) << "cyan bar";
+  // The yard below: grass.
+  EXPECT_GT(shot.Count(0, 560, 1280, 720, [](int r, int g, int b) { return g > r + 30 && g > b + 40; }), 40000) << "grass";
+}
+
+TEST_F(DemonstrationWindowed, TheDinosaurWalksThroughTheOpenDoor) {
+  std::string log;
+  const Screenshot shot = ShotAt("13", log);
+  ASSERT_EQ(shot.width, 1280) << log;
+  EXPECT_NE(log.find("Demonstration: started"), std::string::npos) << log;
+  // The camera rides behind the dinosaur: its green back fills the lower middle of the view.
+  EXPECT_GT(shot.Count(380, 380, 700, 720, [](int r, int g, int b) { return g > 120 && g > r + 40 && g > b + 50; }), 15000)
+      << "the dinosaur";
+  // The open door, brown against the wall.
+  EXPECT_GT(shot.Count(440, 330, 640, 560, [](int r, int g, int b) { return r > 60 && r < 150 && g < r && b < g; }), 1000)
+      << "the door";
+}
+
+TEST_F(DemonstrationWindowed, TheDummyIsBlownUpInTheJaws) {
+  std::string log;
+  const Screenshot shot = ShotAt("17.6", log);
+  ASSERT_EQ(shot.width, 1280) << log;
+  EXPECT_NE(log.find("is blown up"), std::string::npos) << log;
+  const int fire = shot.Count(380, 180, 800, 560, [](int r, int g, int b) { return r > 200 && g > 90 && g < 200 && b < 110; });
+  EXPECT_GT(fire, 3000) << "the blast";
+}
+
+}  // namespace
+}  // namespace e2e
