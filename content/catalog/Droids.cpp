@@ -55,6 +55,9 @@ std::span<const DroidPlacement> DroidsOfLevel(const char* levelName) {
         {"WheelerDroid", {75, 0.6f, -20}, -90}, {"RammerDroid", {-75, 0.6f, -20}, 90}, {"SentryDroid", {70, 0, 80}, 225},
         {"LaserDroid", {-70, 0, 80}, 135}, {"Turret", {-60, 0, -60}, 90}, {"Turret", {60, 0, -60}, -90},
         {"GroundedShooter", {-80, 0, 50}, 90}, {"GroundedShooter", {80, 0, 50}, -90}}},
+      // The robot levels: far to the sides of the robot's way, behind the tanks' routes.
+      {"Level7", {{"HoverDroid", {-65, 1.5f, 40}, 90}, {"SentryDroid", {65, 0, 50}, -90}}},
+      {"Level8", {{"HunterDroid", {-75, 1.5f, 20}, 90}, {"WheelerDroid", {75, 0.6f, -10}, -90}, {"Turret", {-60, 0, 55}, 135}}},
   };
   const auto found = levels.find(levelName);
   if (found == levels.end()) return {};

@@ -22,7 +22,7 @@ const MechRow& Mech() {
 
 const TankRow& Tank() {
   static const TankRow tank{"Tank", {2.6f, 1.1f, 4.2f}, eng::Color(0.35f, 0.38f, 0.25f, 1), eng::Color(0.1f, 0.1f, 0.1f, 1),
-                            eng::Color(0.3f, 0.33f, 0.22f, 1), 3, 1, 50};
+                            eng::Color(0.3f, 0.33f, 0.22f, 1), 3, 1, 50, 60, 20};
   return tank;
 }
 

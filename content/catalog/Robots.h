@@ -47,6 +47,8 @@ struct TankRow {
   float speed;                    // m/s (UnitMovement.m_Speed)
   float turnSpeed;                // rad/s
   int health;
+  float turretRange;              // metres within which the turret follows the hero
+  float turretTurn;               // TurretTurn.SpeedTurn: a tenth of a degree per frame per unit
 };
 const TankRow& Tank();
 

@@ -25,6 +25,7 @@
 #include "game/weapons/DamageManager.h"
 #include "game/weapons/MoverBullet.h"
 #include "game/weapons/Shell.h"
+#include "game/weapons/TurretTurn.h"
 #include "game/weapons/WeaponAlarm.h"
 
 namespace content::templates {
@@ -168,12 +169,16 @@ void RegisterTank(eng::World& world) {
         track.Add<game::LGT_trackMove>();
       });
     }
+    eng::Transform* turretYaw = nullptr;
+    eng::Transform* turretPitch = nullptr;
     tank.Child("Turret", [&](ObjectBuilder& top) {
       top.At({0, 0.35f + s.y + 0.3f, -0.2f});
+      turretYaw = &top.object().transform();
       top.Add<eng::MeshRenderer>(eng::Mesh::Box({s.x * 0.6f, 0.6f, s.z * 0.45f})).SetSharedMaterial(turret);
       Part(top, "Barrel", {0, 0.05f, s.z * 0.45f}, eng::Mesh::Cylinder(0.12f, 0.1f), turret);
       top.Child("Gun", [&](ObjectBuilder& barrel) {
         barrel.At({0, 0.05f, s.z * 0.45f});
+        turretPitch = &barrel.object().transform();
         barrel.Add<eng::MeshRenderer>(eng::Mesh::Box({0.2f, 0.2f, s.z * 0.5f})).SetSharedMaterial(turret);
       });
     });
@@ -191,6 +196,17 @@ void RegisterTank(eng::World& world) {
     unit.m_Speed = row.speed;
     unit.m_TurnSpeed = row.turnSpeed;
     unit.currentHealth = row.health;
+    // The turret keeps its gun on the hero while the tank drives (it goes with the tank's death).
+    game::weapons::TurretTurn& turn = tank.Add<game::weapons::TurretTurn>();
+    turn.HorizontalAxis = turretYaw;
+    turn.VerticalAxis = turretPitch;
+    turn.EnemiesTag = std::string(game::tags::Player);
+    turn.range = row.turretRange * row.turretRange;
+    turn.SpeedTurn = row.turretTurn;
+    turn.HorizontalConstraint = 180;
+    turn.UpConstraint = 20;
+    turn.DownConstraint = -10;
+    unit.turretTurning = turn;
     unit.tankDead = eng::Audio::Of(tank.object().world()).clips().Get("Explosion");
     tank.Child("Explosion", [&](ObjectBuilder& blast) {
       blast.At({0, 1, 0});
