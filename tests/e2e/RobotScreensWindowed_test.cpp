@@ -30,7 +30,7 @@ int SubjectPixels(double seconds, int lines, const std::string& expectedLine,
                                  WriteFile(work, "part.jsonl", script), "--screenshot", png},
                                 work, {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24 -nolisten tcp"});
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-  EXPECT_NE(run.out.find(expectedLine), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(expectedLine), std::string::npos) << "after " << seconds << " s\n" << run.out;
   int width = 0, height = 0, channels = 0;
   stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
   if (!pixels) {
@@ -55,9 +55,10 @@ bool MechHull(int r, int g, int b) { return r > 70 && std::abs(r - g) < 25 && b 
 TEST(RobotScreensWindowed, TheFollowCameraShowsTheRobotOnFootAndTheMechItDrives) {
   if (!std::filesystem::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (run scripts/setup)";
   // On foot, walking towards the mech: the robot's purple armour fills the middle.
-  EXPECT_GT(SubjectPixels(2.5, 1, "Beacon", RobotArmour), 400) << "the robot on foot";
-  // Driving: the camera sits higher and further back, behind the mech's hull.
-  EXPECT_GT(SubjectPixels(12.2, 6, "[info] Robot drives Mech1", MechHull), 4000) << "the mech";
+  EXPECT_GT(SubjectPixels(3.2, 2, "Beacon reached", RobotArmour), 400) << "the robot on foot";
+  // Driving (from 10.5 s; a busy machine's long frames make the game's clock lag): the camera
+  // sits higher and further back, behind the mech's hull.
+  EXPECT_GT(SubjectPixels(13.5, 6, "[info] Robot drives Mech1", MechHull), 4000) << "the mech";
 }
 
 }  // namespace
