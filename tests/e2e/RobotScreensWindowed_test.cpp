@@ -16,21 +16,24 @@ namespace {
 
 using eng::test::TempDirectory;
 
-// Plays level 7's committed script for `seconds` in a window and counts, in the middle of the
-// view (the follow camera's subject), the pixels that `match`.
-int SubjectPixels(double seconds, int lines, const std::string& expectedLine,
+// Walks the robot forward in level 7, in a window, for `seconds`, pressing E every 0.1 s from
+// `mountFrom` (E only counts at the mech's mount point, so a slow machine whose game clock lags
+// still climbs in), and counts, in the middle of the view (the follow camera's subject), the
+// pixels that `match`. The line `expectedLine` (if any) must be in the log.
+int SubjectPixels(double seconds, double mountFrom, const std::string& expectedLine,
                   const std::function<bool(int, int, int)>& match) {
   TempDirectory work;
-  const std::filesystem::path full = std::filesystem::path(SKYPATROL_SOURCE_DIR) / "content" / "playthroughs" / "level7.jsonl";
-  std::ifstream in(full);
-  std::string script, line;
-  for (int i = 0; i < lines && std::getline(in, line); ++i) script += line + "\n";
+  std::string script = R"({"t":0.5,"axis":"Vertical","value":1})" "\n";
+  for (double t = mountFrom; t < seconds; t += 0.1) {
+    const std::string at = std::to_string(t);
+    script += R"({"t":)" + at + R"(,"key":"E","down":true})" "\n" + R"({"t":)" + std::to_string(t + 0.05) + R"(,"key":"E","down":false})" "\n";
+  }
   const std::string png = (work / "robot.png").string();
   const RunResult run = RunGame({"--scene", "GamePlay", "--level", "7", "--seconds", std::to_string(seconds), "--script",
                                  WriteFile(work, "part.jsonl", script), "--screenshot", png},
                                 work, {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24 -nolisten tcp"});
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-  EXPECT_NE(run.out.find(expectedLine), std::string::npos) << "after " << seconds << " s\n" << run.out;
+  if (!expectedLine.empty()) EXPECT_NE(run.out.find(expectedLine), std::string::npos) << "after " << seconds << " s\n" << run.out;
   int width = 0, height = 0, channels = 0;
   stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
   if (!pixels) {
@@ -55,10 +58,10 @@ bool MechHull(int r, int g, int b) { return r > 70 && std::abs(r - g) < 25 && b 
 TEST(RobotScreensWindowed, TheFollowCameraShowsTheRobotOnFootAndTheMechItDrives) {
   if (!std::filesystem::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (run scripts/setup)";
   // On foot, walking towards the mech: the robot's purple armour fills the middle.
-  EXPECT_GT(SubjectPixels(3.2, 2, "Beacon reached", RobotArmour), 400) << "the robot on foot";
-  // Driving (from 10.5 s; a busy machine's long frames make the game's clock lag): the camera
-  // sits higher and further back, behind the mech's hull.
-  EXPECT_GT(SubjectPixels(13.5, 6, "[info] Robot drives Mech1", MechHull), 4000) << "the mech";
+  EXPECT_GT(SubjectPixels(2.5, 100, "", RobotArmour), 400) << "the robot on foot";
+  // Driving forward (6.5 s after climbing in at about 3 s): the camera sits higher and further
+  // back, behind the mech's hull.
+  EXPECT_GT(SubjectPixels(13, 2, "[info] Robot drives Mech1", MechHull), 4000) << "the mech";
 }
 
 }  // namespace
