@@ -5,33 +5,13 @@
 
 #include <filesystem>
 
-#include <stb_image.h>
-
 #include "ProgramRun.h"
+#include "Screenshot.h"
 
 namespace e2e {
 namespace {
 
 using eng::test::TempDirectory;
-
-const std::vector<std::string> kVirtualDisplay = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24 -nolisten tcp"};
-
-struct Shot {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  // Pixels inside the rectangle (top-left origin) for which `match` holds.
-  template <class F>
-  int Count(int x0, int y0, int x1, int y1, F match) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        const unsigned char* p = &rgb[static_cast<size_t>((y * width + x) * 3)];
-        n += match(p[0], p[1], p[2]) ? 1 : 0;
-      }
-    }
-    return n;
-  }
-};
 
 TEST(CombatWindowed, TheHudAndAnExplosionShowOnScreen) {
   if (!std::filesystem::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (run scripts/setup)";
@@ -54,12 +34,8 @@ TEST(CombatWindowed, TheHudAndAnExplosionShowOnScreen) {
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   ASSERT_NE(run.out.find("Robot destroyed: EnemyRobot1"), std::string::npos) << run.out;
 
-  Shot shot;
-  int channels = 0;
-  stbi_uc* pixels = stbi_load(png.c_str(), &shot.width, &shot.height, &channels, 3);
-  ASSERT_NE(pixels, nullptr) << "no readable PNG at " << png;
-  shot.rgb.assign(pixels, pixels + shot.width * shot.height * 3);
-  stbi_image_free(pixels);
+  const Screenshot shot = ReadScreenshot(png);
+  ASSERT_NE(shot.width, 0) << "no readable PNG at " << png;
   ASSERT_EQ(shot.width, 1280);
   ASSERT_EQ(shot.height, 720);
 

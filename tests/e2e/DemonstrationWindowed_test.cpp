@@ -8,33 +8,13 @@
 #include <string>
 #include <vector>
 
-#include <stb_image.h>
-
 #include "ProgramRun.h"
+#include "Screenshot.h"
 
 namespace e2e {
 namespace {
 
 using eng::test::TempDirectory;
-
-const std::vector<std::string> kVirtualDisplay = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24 -nolisten tcp"};
-
-struct Screenshot {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  // Pixels inside the rectangle (top-left origin) for which `match` holds.
-  template <class F>
-  int Count(int x0, int y0, int x1, int y1, F match) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        const unsigned char* p = &rgb[static_cast<size_t>((y * width + x) * 3)];
-        n += match(p[0], p[1], p[2]) ? 1 : 0;
-      }
-    }
-    return n;
-  }
-};
 
 // A windowed run of the demonstration for `seconds`, and its last frame.
 Screenshot ShotAt(const std::string& seconds, std::string& log) {
@@ -42,14 +22,7 @@ Screenshot ShotAt(const std::string& seconds, std::string& log) {
   const std::string png = (work / "demo.png").string();
   const RunResult run = RunGame({"--scene", "Demonstration", "--seconds", seconds, "--screenshot", png}, work, kVirtualDisplay);
   log = run.out + run.err;
-  Screenshot shot;
-  if (run.exitCode != 0) return shot;
-  int channels = 0;
-  stbi_uc* pixels = stbi_load(png.c_str(), &shot.width, &shot.height, &channels, 3);
-  if (!pixels) return shot;
-  shot.rgb.assign(pixels, pixels + shot.width * shot.height * 3);
-  stbi_image_free(pixels);
-  return shot;
+  return run.exitCode == 0 ? ReadScreenshot(png) : Screenshot{};
 }
 
 class DemonstrationWindowed : public ::testing::Test {

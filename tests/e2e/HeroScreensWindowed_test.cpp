@@ -7,36 +7,17 @@
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
-#include <stb_image.h>
 
 #include "ProgramRun.h"
+#include "Screenshot.h"
 
 namespace e2e {
 namespace {
 
 using eng::test::TempDirectory;
 
-const std::vector<std::string> kVirtualDisplay = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24 -nolisten tcp"};
-
-struct Shot {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  // Pixels inside the rectangle (top-left origin, end exclusive) for which `match` holds.
-  template <class F>
-  int Count(int x0, int y0, int x1, int y1, F match) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        const unsigned char* p = &rgb[static_cast<size_t>((y * width + x) * 3)];
-        n += match(p[0], p[1], p[2]) ? 1 : 0;
-      }
-    }
-    return n;
-  }
-};
-
 struct Screen {
-  Shot shot;
+  Screenshot shot;
   nlohmann::json state;
   std::string log;
 };
@@ -51,17 +32,13 @@ Screen Capture(const TempDirectory& work, int level, const std::string& script) 
   screen.log = run.out + run.err;
   EXPECT_EQ(run.exitCode, 0) << screen.log;
   screen.state = nlohmann::json::parse(ReadFile((work / "s.json").string()), nullptr, false);
-  int channels = 0;
-  stbi_uc* pixels = stbi_load(png.c_str(), &screen.shot.width, &screen.shot.height, &channels, 3);
-  if (!pixels) return screen;
-  screen.shot.rgb.assign(pixels, pixels + screen.shot.width * screen.shot.height * 3);
-  stbi_image_free(pixels);
+  screen.shot = ReadScreenshot(png);
   return screen;
 }
 
 // What every hero screen shows around the form: the HUD's weapon icon, the radar's marks in the
 // lower-left 200 x 200 pixels and the minimap in the top-left corner.
-void ExpectHudRadarAndMinimap(const Shot& shot) {
+void ExpectHudRadarAndMinimap(const Screenshot& shot) {
   ASSERT_EQ(shot.width, 1280);
   ASSERT_EQ(shot.height, 720);
   const int icon = shot.Count(26, 396, 122, 492, [](int r, int g, int b) { return r > 230 && g > 190 && g < 240 && b < 120; });
@@ -96,7 +73,7 @@ TEST(HeroScreensWindowed, TheEagleInFlightWithHudRadarAndMinimap) {
   EXPECT_GT(screen.state["vehiclePlayer"]["distanceToGround"].get<double>(), 3) << "the eagle is in the air";
   ExpectHudRadarAndMinimap(screen.shot);
   // The eagle in the middle of the view: its blue fuselage and its gold trim.
-  const Shot& shot = screen.shot;
+  const Screenshot& shot = screen.shot;
   const int blue = shot.Count(540, 300, 740, 480, [](int r, int g, int b) { return b > 150 && r < 80 && g < 110; });
   EXPECT_GT(blue, 600) << "the eagle's fuselage";
   const int gold = shot.Count(540, 300, 740, 480, [](int r, int g, int b) { return r > 200 && g > 140 && b < 80; });
@@ -117,7 +94,7 @@ TEST(HeroScreensWindowed, ThePoliceCarWithHudRadarAndMinimap) {
   EXPECT_EQ(screen.state["heroSwitch"]["minimapTarget"], "PoliceCar");
   ExpectHudRadarAndMinimap(screen.shot);
   // The car below the middle of the view: its white body and the red and blue lamps on its roof.
-  const Shot& shot = screen.shot;
+  const Screenshot& shot = screen.shot;
   const int body = shot.Count(520, 330, 760, 540, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
   EXPECT_GT(body, 2000) << "the car's body";
   const int red = shot.Count(520, 330, 760, 540, [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; });
