@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "content/catalog/Levels.h"
 #include "engine/render/Color.h"
 
 namespace content::catalog {
@@ -24,6 +25,7 @@ struct HeroRow {
   int levelRequired;       // the progress level that unlocks the hero (1: from the start)
   eng::Color color;        // of its card
   std::vector<Stroke> emblem;
+  HeroKind kind = HeroKind::Eagle;  // the robot's play button starts the first robot level
 };
 
 // Every hero, in the selection's order (the first is playable on a fresh install).

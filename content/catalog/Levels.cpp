@@ -34,6 +34,13 @@ std::span<const LevelRow> Levels() {
 
 int LevelCount() { return static_cast<int>(Levels().size()); }
 
+int FirstLevelOf(HeroKind hero) {
+  for (int i = 0; i < LevelCount(); ++i) {
+    if (Levels()[static_cast<size_t>(i)].hero == hero) return i + 1;
+  }
+  return 0;
+}
+
 std::vector<game::Reward_Data> StandardRewards() {
   return {
       {0, 49, {{game::RewardTypes::Coins, 50}}},

@@ -63,6 +63,8 @@ struct LevelRow {
 // Every level, in play order (level 1 first).
 std::span<const LevelRow> Levels();
 int LevelCount();
+// The first level (1 = the first) played with `hero`; 0 when none is.
+int FirstLevelOf(HeroKind hero);
 
 // Bands by the share of the level time left (percent, inclusive).
 std::vector<game::Reward_Data> StandardRewards();

@@ -25,6 +25,9 @@ struct PlayerAttributes {
   int Acceleration = 0;
   bool Locked = false;
   int LevelRequired = 0;                   // compared with SaveData.Level
+  // A hero of its own kind of level (the robot): its play button starts this level at once
+  // instead of opening the next scene. 0: the next scene (the level selection).
+  int StartLevel = 0;
 };
 
 // The player-selection screen's controls.

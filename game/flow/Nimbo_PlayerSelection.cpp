@@ -83,10 +83,14 @@ void Nimbo_PlayerSelection::Next() {
 }
 
 void Nimbo_PlayerSelection::PlayLevel() {
-  GameManager::Instance().CurrentPlayer = current;
+  GameManager& session = GameManager::Instance();
+  session.CurrentPlayer = current;
+  // The robot plays the robot levels: its own level, straight into the gameplay scene.
+  const bool ownLevel = current >= 0 && current < static_cast<int>(Players.size()) && Players[static_cast<size_t>(current)].StartLevel > 0;
+  if (ownLevel) session.CurrentLevel = Players[static_cast<size_t>(current)].StartLevel;
   SetActive(Selection_UI.LoadingScreen, true);
   // A second press while loading keeps the running load rather than queueing the scene twice.
-  if (!async || async->isDone) async = world().LoadSceneAsync(SceneName(NextScene));
+  if (!async || async->isDone) async = world().LoadSceneAsync(SceneName(ownLevel ? Scenes::GamePlay : NextScene));
 }
 
 void Nimbo_PlayerSelection::BackBtn() { world().LoadScene(SceneName(PreviousScene)); }

@@ -62,6 +62,8 @@ eng::SceneBuild BuildPlayerSelection(eng::Scene& scene) {
     entry.Handling = hero.handling;
     entry.Acceleration = hero.acceleration;
     entry.LevelRequired = hero.levelRequired;
+    // The eagle's heroes choose among the levels; the robot goes straight to its own.
+    if (hero.kind == catalog::HeroKind::Robot) entry.StartLevel = catalog::FirstLevelOf(catalog::HeroKind::Robot);
     screen.Players.push_back(entry);
   }
   elements.PrevBtn = CaptionButton(canvas, "PrevBtn", {{0.5f, 0.5f}, {-530, -10}, {70, 130}}, "<",

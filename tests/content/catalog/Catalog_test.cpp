@@ -50,6 +50,14 @@ TEST_F(Catalog, TheHeroSelectionShowsOneCardPerHeroRow) {
   for (size_t i = 0; i < screen.Players.size(); ++i) {
     EXPECT_EQ(screen.Players[i].Name, content::catalog::Heroes()[i].name);
   }
+  // The robot leads to the first robot level; the others to the level selection.
+  const int robotLevel = content::catalog::FirstLevelOf(content::catalog::HeroKind::Robot);
+  ASSERT_GT(robotLevel, 0);
+  EXPECT_EQ(content::catalog::Levels()[static_cast<size_t>(robotLevel - 1)].hero, content::catalog::HeroKind::Robot);
+  for (size_t i = 0; i < screen.Players.size(); ++i) {
+    const bool robot = content::catalog::Heroes()[i].kind == content::catalog::HeroKind::Robot;
+    EXPECT_EQ(screen.Players[i].StartLevel, robot ? robotLevel : 0) << screen.Players[i].Name;
+  }
 }
 
 TEST_F(Catalog, EveryTemplateAndSoundNamedIsRegistered) {

@@ -77,6 +77,18 @@ TEST_F(PlayerSelection, PlayChoosesTheHeroAndLoadsTheNextSceneBehindTheBar) {
   EXPECT_EQ(Active(), "LevelSelection");
 }
 
+TEST_F(PlayerSelection, AHeroWithALevelOfItsOwnStartsThatLevelAtOnce) {
+  UnlockedUpTo(3);
+  Open("PlayerSelection");
+  Heroes().Players[1].StartLevel = 7;
+  Heroes().Next();
+  Heroes().PlayLevel();
+  EXPECT_EQ(GameManager::Instance().CurrentPlayer, 1);
+  EXPECT_EQ(GameManager::Instance().CurrentLevel, 7);
+  Frames(8);
+  EXPECT_EQ(Active(), "GamePlay");
+}
+
 TEST_F(PlayerSelection, BackOpensThePreviousScreen) {
   Open("PlayerSelection");
   Heroes().BackBtn();
