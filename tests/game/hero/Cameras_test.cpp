@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/hero/Cam.h"
+#include "game/hero/ExclusiveMainCamera.h"
 #include "game/hero/FlyCamera.h"
 #include "game/hero/GyroscopeViewController.h"
 #include "game/hero/RobotFixture.h"
@@ -59,6 +60,40 @@ TEST_F(CamerasTest, FollowGlidesByFrameTimeTimesDamping) {
   Frames(1);
   const eng::Vec3 wanted = follow.playerCamPoint->transform().TransformPoint({0, 1, -2});
   EXPECT_TRUE(eng::math::Approximately(follow.transform().position(), eng::math::Lerp(start, wanted, 0.1f)));
+}
+
+TEST_F(CamerasTest, FollowFindsTheSpawnedRobotByItsTagAndItsCamPoint) {
+  robot_->gameObject().tag = "Player";
+  eng::GameObject& point = world_.CreateObject("CamPoint", &robot_->transform());
+  point.transform().SetLocalPosition({0, 1.6f, 0});
+  eng::GameObject& cam = world_.CreateObject("LevelCam");
+  cameraFollow& follow = cam.AddComponent<cameraFollow>();
+  Frames(1);
+  EXPECT_EQ(follow.Player.get(), &robot_->gameObject());
+  EXPECT_EQ(follow.playerCamPoint.get(), &point);
+  EXPECT_EQ(follow.target.get(), &point);
+}
+
+TEST_F(CamerasTest, AnExclusiveCameraIsTheMainOneWhileEnabledAndShowsItsControls) {
+  eng::GameObject& controls = world_.CreateObject("RobotControls");
+  controls.SetActive(false);
+  eng::GameObject& eagleControls = world_.CreateObject("EagleControls");
+  eng::GameObject& levelCam = world_.CreateObject("RobotCamera");
+  levelCam.SetActive(false);
+  levelCam.tag = "MainCamera";
+  eng::Camera& own = levelCam.AddComponent<eng::Camera>();
+  ExclusiveMainCamera& exclusive = levelCam.AddComponent<ExclusiveMainCamera>();
+  exclusive.shownWhileOn = {"RobotControls"};
+  exclusive.hiddenWhileOn = {"EagleControls"};
+  levelCam.SetActive(true);
+  EXPECT_EQ(eng::Camera::main(world_), &own);
+  EXPECT_FALSE(camera_->enabled());
+  EXPECT_TRUE(controls.activeSelf());
+  EXPECT_FALSE(eagleControls.activeSelf());
+  levelCam.SetActive(false);
+  EXPECT_EQ(eng::Camera::main(world_), camera_);
+  EXPECT_FALSE(controls.activeSelf());
+  EXPECT_TRUE(eagleControls.activeSelf());
 }
 
 TEST_F(CamerasTest, CamClosesOnePercentOfTheGapPerFrameOfTwoHundredths) {
