@@ -42,6 +42,7 @@
 // components wake in creation order; progress is then 1 and isDone true. Loads are served in
 // request order: one waiting for activation holds back those requested after it.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -167,7 +168,9 @@ class World {
     }
     return out;
   }
-  std::vector<const Scene*> loadedScenes() const { return {activeScene_.get(), persistentScene_.get()}; }
+  // The active scene, then the one of objects that survive scene loads (a fixed pair, so that the
+  // lookups that walk them allocate nothing).
+  std::array<const Scene*, 2> loadedScenes() const { return {activeScene_.get(), persistentScene_.get()}; }
 
   // ---- systems ----
   // The system of type S, created on first use.

@@ -276,8 +276,8 @@ void Input::EvaluateButtons() {
 }
 
 bool Input::NameKnown(std::string_view name) const {
+  if (byName_.contains(name) || externalAxes_.contains(name) || externalButtons_.contains(name)) return true;
   const std::string key(name);
-  if (byName_.count(key) || externalAxes_.count(key) || externalButtons_.count(key)) return true;
   if (reportedUnknown_.insert("axis:" + key).second) {
     Log::Error("Input axis \"" + key + "\" is not set up; it reads 0");
   }
@@ -286,9 +286,9 @@ bool Input::NameKnown(std::string_view name) const {
 
 float Input::GetAxis(std::string_view name) const {
   if (!NameKnown(name)) return 0;
-  if (auto it = externalAxes_.find(std::string(name)); it != externalAxes_.end() && it->second != 0) return it->second;
+  if (auto it = externalAxes_.find(name); it != externalAxes_.end() && it->second != 0) return it->second;
   float v = 0;
-  if (auto it = byName_.find(std::string(name)); it != byName_.end()) {
+  if (auto it = byName_.find(name); it != byName_.end()) {
     for (size_t i : it->second) v = Larger(v, DeviceValue(definitions_[i], axisStates_[i], false));
   }
   return v;
@@ -296,9 +296,9 @@ float Input::GetAxis(std::string_view name) const {
 
 float Input::GetAxisRaw(std::string_view name) const {
   if (!NameKnown(name)) return 0;
-  if (auto it = externalAxes_.find(std::string(name)); it != externalAxes_.end() && it->second != 0) return it->second;
+  if (auto it = externalAxes_.find(name); it != externalAxes_.end() && it->second != 0) return it->second;
   float v = 0;
-  if (auto it = byName_.find(std::string(name)); it != byName_.end()) {
+  if (auto it = byName_.find(name); it != byName_.end()) {
     for (size_t i : it->second) v = Larger(v, DeviceValue(definitions_[i], axisStates_[i], true));
   }
   return v;
@@ -306,19 +306,19 @@ float Input::GetAxisRaw(std::string_view name) const {
 
 bool Input::GetButton(std::string_view name) const {
   if (!NameKnown(name)) return false;
-  auto it = buttons_.find(std::string(name));
+  auto it = buttons_.find(name);
   return it != buttons_.end() && it->second.held;
 }
 
 bool Input::GetButtonDown(std::string_view name) const {
   if (!NameKnown(name)) return false;
-  auto it = buttons_.find(std::string(name));
+  auto it = buttons_.find(name);
   return it != buttons_.end() && it->second.down;
 }
 
 bool Input::GetButtonUp(std::string_view name) const {
   if (!NameKnown(name)) return false;
-  auto it = buttons_.find(std::string(name));
+  auto it = buttons_.find(name);
   return it != buttons_.end() && it->second.up;
 }
 

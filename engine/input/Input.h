@@ -126,12 +126,18 @@ class Input : public WorldSystem {
   void EvaluateButtons();
   float DeviceValue(const InputAxisDefinition& d, const AxisState& s, bool raw) const;
 
+  // Names are looked up as views, so that asking for an axis by a long name allocates nothing.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
   World& world_;
   std::vector<InputAxisDefinition> definitions_;
   std::vector<std::array<KeyCode, 4>> definitionKeys_;  // positive, negative, alt positive, alt negative
   std::vector<AxisState> axisStates_;
-  std::unordered_map<std::string, std::vector<size_t>> byName_;
-  std::unordered_map<std::string, ButtonEdge> buttons_;
+  std::unordered_map<std::string, std::vector<size_t>, NameHash, std::equal_to<>> byName_;
+  std::unordered_map<std::string, ButtonEdge, NameHash, std::equal_to<>> buttons_;
 
   KeyFlags fed_{};             // what devices say now
   KeyFlags pressedSince_{};    // went down since the last BeginFrame
@@ -144,8 +150,8 @@ class Input : public WorldSystem {
   std::vector<Touch> pendingTouches_, touches_;
   std::array<float, kJoystickAxisCount> joystick_{};
 
-  std::unordered_map<std::string, float> externalAxes_;
-  std::unordered_map<std::string, ExternalButton> externalButtons_;
+  std::unordered_map<std::string, float, NameHash, std::equal_to<>> externalAxes_;
+  std::unordered_map<std::string, ExternalButton, NameHash, std::equal_to<>> externalButtons_;
 
   mutable std::unordered_set<std::string> reportedUnknown_;
 };

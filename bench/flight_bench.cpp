@@ -1,0 +1,134 @@
+// What the flying hero costs: one physics step of the whole GamePlay level 1 with the eagle in the
+// air (input dispatch, flight model, effects, camera rig, HUD, radar, minimap, and the level's
+// enemies around it), headless; and a windowed frame of the same, which needs a display:
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/flight_bench
+// (the windowed case skips itself without one). Counters: us_per_step and allocs_per_step
+// (heap allocations per steady step, counted by this program's operator new) headless,
+// ms_per_frame windowed. The hero's hit points are topped up outside the timing, so that the
+// level's droids never end the run.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+
+#include "content/Content.h"
+#include "engine/channel/ActivityBridge.h"
+#include "engine/core/World.h"
+#include "engine/desktop/DesktopRuntime.h"
+#include "engine/input/Input.h"
+#include "engine/services/DataDirectory.h"
+#include "engine/services/Log.h"
+#include "game/flow/GameManager.h"
+#include "game/hero/GameController.h"
+#include "game/weapons/DamageManager.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kStep = 0.02;  // one physics step per frame
+
+// A quiet log: the bench measures the game, not the terminal.
+class Silence {
+ public:
+  Silence() : capture_(false) {}
+
+ private:
+  eng::LogCapture capture_;
+};
+
+// Level 1 of the gameplay scene, its eagle lifted to about 20 m and circling slowly.
+class FlyingLevel {
+ public:
+  explicit FlyingLevel(eng::World& world) : world_(world) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "skypatrol_flight_bench";
+    std::filesystem::create_directories(data);
+    eng::DataDirectory::SetOverride(data.string());
+    eng::ActivityBridge::Install(std::make_unique<eng::NullBridge>());
+    content::RegisterContent(world);
+    game::GameManager::Instance().CurrentLevel = 1;
+    world.LoadSceneImmediately(world.sceneRegistry().IndexOf("GamePlay"));
+    eng::Input& input = eng::Input::Of(world);
+    input.SetAxisValue("Shift", 1);
+    for (int i = 0; i < 100; ++i) Step();  // the height setting climbs by 20
+    input.SetAxisValue("Shift", 0);
+    input.SetAxisValue("Vertical", 0.4f);
+    input.SetAxisValue("TurnForce", 0.3f);
+    for (int i = 0; i < 200; ++i) Step();  // up in the air, rotors and rig settled
+  }
+  void Step() {
+    if (auto* vehicles = game::GameController::runtime(); vehicles && vehicles->playerController) {
+      if (auto* hp = vehicles->playerController->gameObject().GetComponent<game::weapons::PlayerDamageManager>()) hp->HP = hp->_fullHP;
+    }
+    world_.Step(kStep);
+  }
+  bool flying() const {
+    const auto* vehicles = game::GameController::runtime();
+    return vehicles && vehicles->playerController && world_.time().timeScale > 0;
+  }
+
+ private:
+  eng::World& world_;
+};
+
+void BM_FlyingStep(benchmark::State& state) {
+  Silence quiet;
+  eng::World world;
+  world.app().headless = true;
+  FlyingLevel level(world);
+  if (!level.flying()) {
+    state.SkipWithError("the eagle is not flying in level 1");
+    return;
+  }
+  const long long allocationsBefore = g_allocations.load();
+  const Clock::time_point begin = Clock::now();
+  for (auto _ : state) level.Step();
+  const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+  const double steps = static_cast<double>(state.iterations());
+  state.counters["us_per_step"] = steps > 0 ? seconds / steps * 1e6 : 0;
+  state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(g_allocations.load() - allocationsBefore) / steps : 0;
+  if (!level.flying()) state.SkipWithError("the eagle stopped flying during the run");
+}
+BENCHMARK(BM_FlyingStep)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+void BM_FlyingWindowedFrame(benchmark::State& state) {
+  Silence quiet;
+  eng::World world;
+  world.time().vSyncCount = 0;
+  std::string error;
+  const std::unique_ptr<eng::DesktopRuntime> runtime = eng::DesktopRuntime::Create(world, eng::DesktopOptions{}, error);
+  if (!runtime) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  world.app().headless = false;
+  FlyingLevel level(world);
+  const Clock::time_point begin = Clock::now();
+  for (auto _ : state) {
+    runtime->ProcessEvents();
+    level.Step();
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+  state.counters["ms_per_frame"] = state.iterations() ? seconds / static_cast<double>(state.iterations()) * 1e3 : 0;
+}
+BENCHMARK(BM_FlyingWindowedFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+}  // namespace
+
+BENCHMARK_MAIN();
