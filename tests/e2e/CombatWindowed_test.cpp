@@ -17,18 +17,13 @@ TEST(CombatWindowed, TheHudAndAnExplosionShowOnScreen) {
   if (!std::filesystem::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (run scripts/setup)";
   TempDirectory work;
   const std::string png = (work / "combat.png").string();
-  const std::string script = WriteFile(work, "shoot.jsonl",
-                                       R"({"t":0.3,"click":"Canvas/FireButton"})"
-                                       "\n"
-                                       R"({"t":0.55,"click":"Canvas/FireButton"})"
-                                       "\n"
-                                       R"({"t":0.8,"click":"Canvas/FireButton"})"
-                                       "\n"
-                                       R"({"t":1.05,"click":"Canvas/FireButton"})"
-                                       "\n"
-                                       R"({"t":1.3,"click":"Canvas/FireButton"})"
-                                       "\n");
-  const RunResult run = RunGame({"--scene", "GamePlay", "--level", "1", "--seconds", "1.5", "--script", script,
+  // The fire button, pressed every 0.22 s from 1 s on (each press is one shot): a loaded machine's
+  // long frames still leave enough of them to bring the robot down, and its blast (some 2 s of
+  // fire and smoke) still burns when the screenshot is taken at 3 s.
+  std::string presses;
+  for (int i = 0; i < 8; ++i) presses += R"({"t":)" + std::to_string(1.0 + 0.22 * i) + R"(,"click":"Canvas/FireButton"})" "\n";
+  const std::string script = WriteFile(work, "shoot.jsonl", presses);
+  const RunResult run = RunGame({"--scene", "GamePlay", "--level", "1", "--seconds", "3", "--script", script,
                                  "--screenshot", png},
                                 work, kVirtualDisplay);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -48,8 +43,9 @@ TEST(CombatWindowed, TheHudAndAnExplosionShowOnScreen) {
   // The ammunition text, white on the dark panel.
   const int ammo = shot.Count(182, 392, 302, 430, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
   EXPECT_GT(ammo, 40) << "the ammunition text";
-  // The blast where the robot stood: fire colours in the middle of the view.
-  const int fire = shot.Count(540, 250, 760, 420, [](int r, int g, int b) { return r > 200 && g > 60 && g < 190 && b < 110; });
+  // The blast where the robot stood, ahead of the eagle and a little above the middle of the view
+  // of its camera rig: fire colours.
+  const int fire = shot.Count(540, 200, 760, 420, [](int r, int g, int b) { return r > 200 && g > 60 && g < 190 && b < 110; });
   EXPECT_GT(fire, 60) << "the explosion";
 }
 

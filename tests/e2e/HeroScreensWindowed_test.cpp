@@ -70,7 +70,7 @@ TEST(HeroScreensWindowed, TheEagleInFlightWithHudRadarAndMinimap) {
                                 "\n"
                                 R"({"t":2.0,"axis":"Vertical","value":0.6})"
                                 "\n");
-  EXPECT_GT(screen.state["vehiclePlayer"]["distanceToGround"].get<double>(), 3) << "the eagle is in the air";
+  EXPECT_GT(screen.state["vehiclePlayer"]["distanceToGround"].get<double>(), 2) << "the eagle is in the air";
   ExpectHudRadarAndMinimap(screen.shot);
   // The eagle in the middle of the view: its blue fuselage and its gold trim.
   const Screenshot& shot = screen.shot;

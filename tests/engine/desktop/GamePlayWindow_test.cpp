@@ -51,8 +51,8 @@ TEST(GamePlayWindowTest, ScreenshotShowsTheLitLevelUnderTheHud) {
   // white strokes in the middle.
   EXPECT_GT(frame.shareNear(1118, 20, 1140, 72, Rgb{41, 107, 199}, 14), 0.95);
   EXPECT_GT(frame.shareNear(1160, 30, 1220, 62, Rgb{255, 255, 255}, 60), 0.05);
-  // Lit grass below the horizon: green.
-  const Rgb grass = frame.at(640, 600);
+  // Lit grass below the horizon, right of the eagle and clear of its dust: green.
+  const Rgb grass = frame.at(900, 420);
   EXPECT_GT(grass.g, grass.r + 20) << grass;
   EXPECT_GT(grass.g, grass.b + 20) << grass;
 }
