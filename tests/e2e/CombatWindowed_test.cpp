@@ -46,7 +46,7 @@ TEST(CombatWindowed, TheHudAndAnExplosionShowOnScreen) {
   // The blast where the robot stood, ahead of the eagle and a little above the middle of the view
   // of its camera rig: fire colours.
   const int fire = shot.Count(540, 200, 760, 420, [](int r, int g, int b) { return r > 200 && g > 60 && g < 190 && b < 110; });
-  EXPECT_GT(fire, 60) << "the explosion";
+  EXPECT_GT(fire, 60) << "the explosion\n" << run.out;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct Screen {
 Screen Capture(const TempDirectory& work, int level, const std::string& script) {
   Screen screen;
   const std::string png = (work / "shot.png").string();
-  const RunResult run = RunGame({"--scene", "GamePlay", "--level", std::to_string(level), "--seconds", "4", "--script",
+  const RunResult run = RunGame({"--scene", "GamePlay", "--level", std::to_string(level), "--seconds", "4.5", "--script",
                                  WriteFile(work, "play.jsonl", script), "--screenshot", png, "--dump-state",
                                  (work / "s.json").string()},
                                 work, kVirtualDisplay);
@@ -63,12 +63,12 @@ void ExpectHudRadarAndMinimap(const Screenshot& shot) {
 TEST(HeroScreensWindowed, TheEagleInFlightWithHudRadarAndMinimap) {
   if (!std::filesystem::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (run scripts/setup)";
   TempDirectory work;
+  // The height setting climbs for as long as the run lasts, so that a busy machine's lagging game
+  // clock still takes the eagle up.
   const Screen screen = Capture(work, 1,
                                 R"({"t":0.3,"axis":"Shift","value":1})"
                                 "\n"
-                                R"({"t":1.8,"axis":"Shift","value":0})"
-                                "\n"
-                                R"({"t":2.0,"axis":"Vertical","value":0.6})"
+                                R"({"t":1.0,"axis":"Vertical","value":0.5})"
                                 "\n");
   EXPECT_GT(screen.state["vehiclePlayer"]["distanceToGround"].get<double>(), 2) << "the eagle is in the air";
   ExpectHudRadarAndMinimap(screen.shot);
