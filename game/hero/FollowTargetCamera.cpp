@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/services/Log.h"
 #include "game/hero/PlayerController.h"
 
 namespace game {
@@ -20,7 +21,12 @@ eng::Vec3 FollowTargetCamera::Heading(const eng::Vec3& forward) {
 
 void FollowTargetCamera::FixedUpdate() {
   const eng::GameObject* followed = Target.get();
-  if (!followed) return;
+  if (!followed) {
+    if (!reportedNoTarget_) eng::Log::Warning("FollowTargetCamera on " + gameObject().name + ": no Target; the rig stays where it is");
+    reportedNoTarget_ = true;
+    return;
+  }
+  reportedNoTarget_ = false;  // a later loss of the target is worth a line again
   const eng::Transform* target = &followed->transform();
   const float step = time().fixedDeltaTime;
   eng::Transform& rig = transform();

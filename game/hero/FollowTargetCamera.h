@@ -23,6 +23,9 @@ class FollowTargetCamera : public eng::Component, public IPlayerGhost {
 
   // The flattened heading of `forward`: world forward when it points straight up or down.
   static eng::Vec3 Heading(const eng::Vec3& forward);
+
+ private:
+  bool reportedNoTarget_ = false;
 };
 
 }  // namespace game

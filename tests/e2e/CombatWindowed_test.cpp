@@ -23,7 +23,7 @@ TEST(CombatWindowed, TheHudAndAnExplosionShowOnScreen) {
   std::string presses;
   for (int i = 0; i < 8; ++i) presses += R"({"t":)" + std::to_string(1.0 + 0.22 * i) + R"(,"click":"Canvas/FireButton"})" "\n";
   const std::string script = WriteFile(work, "shoot.jsonl", presses);
-  const RunResult run = RunGame({"--scene", "GamePlay", "--level", "1", "--seconds", "3", "--script", script,
+  const RunResult run = RunGame({"--scene", "GamePlay", "--level", "1", "--seed", "1", "--seconds", "3", "--script", script,
                                  "--screenshot", png},
                                 work, kVirtualDisplay);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;

@@ -64,10 +64,11 @@ TEST_F(VehicleBindingTest, RigTurnsWithTheHeadingOnlyAndToWorldForwardForAVertic
   }
 }
 
-TEST_F(VehicleBindingTest, RigWithoutTargetStaysPut) {
+TEST_F(VehicleBindingTest, RigWithoutTargetStaysPutAndSaysSoOnce) {
   FollowTargetCamera& rig = Rig({3, 4, 5});
   Steps(5);
   EXPECT_EQ(rig.transform().position(), eng::Vec3(3, 4, 5));
+  EXPECT_EQ(log_.count(eng::LogLevel::Warning, "FollowTargetCamera on CameraRig: no Target"), 1);
 }
 
 TEST_F(VehicleBindingTest, SetPlayerBindsRigHudAndInputAndTheDestroyOfTheFirstKeepsTheSecond) {
