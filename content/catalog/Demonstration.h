@@ -33,7 +33,7 @@ struct DemonstrationRow {
                                    {"Yard", {20, 6, 14}, {0, 1, 4}, 1},
                                    {"Dummies", {-12, 5, 12}, {0, 1, 2}, 0},
                                    {"BehindTheDinosaur", {4, 9, -23}, {0, 3, 0}, 0}}};
-  float legTime = 3;
+  float legTime = 2;
 
   eng::Vec3 dinosaurStart{0, 0, -12};
   float dinosaurWalkSpeed = 3.5f;   // root motion of the walk clip

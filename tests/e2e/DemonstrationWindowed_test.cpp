@@ -48,8 +48,8 @@ TEST_F(DemonstrationWindowed, TheFlightShowsTheClipOnItsUiImage) {
 
 TEST_F(DemonstrationWindowed, TheDinosaurWalksThroughTheOpenDoor) {
   std::string log;
-  // The demonstration starts near 11.6 s; a busy machine's long frames make the game's clock lag.
-  const Screenshot shot = ShotAt("13.6", log);
+  // The demonstration starts near 8.6 s; a busy machine's long frames make the game's clock lag.
+  const Screenshot shot = ShotAt("10.6", log);
   ASSERT_EQ(shot.width, 1280) << log;
   EXPECT_NE(log.find("Demonstration: started"), std::string::npos) << log;
   // The camera rides behind the dinosaur: its green back fills the lower middle of the view.
@@ -62,9 +62,9 @@ TEST_F(DemonstrationWindowed, TheDinosaurWalksThroughTheOpenDoor) {
 
 TEST_F(DemonstrationWindowed, TheDummyIsBlownUpInTheJaws) {
   std::string log;
-  // The blast goes off near 16.9 s and its fireball stays some two seconds: late enough for a
+  // The blast goes off near 13.9 s and its fireball stays some two seconds: late enough for a
   // lagging clock, early enough for a prompt one.
-  const Screenshot shot = ShotAt("18.4", log);
+  const Screenshot shot = ShotAt("15.4", log);
   ASSERT_EQ(shot.width, 1280) << log;
   EXPECT_NE(log.find("is blown up"), std::string::npos) << log;
   const int fire = shot.Count(380, 180, 800, 560, [](int r, int g, int b) { return r > 200 && g > 90 && g < 200 && b < 110; });

@@ -44,7 +44,7 @@ const std::string kBallAndHelp =
 
 TEST(Demonstration, PlaysItsWholeScriptInOrderAndEndsWithTheDummyBlownUp) {
   TempDirectory work;
-  const DemoRun run = RunDemonstration(work, "19", kBallAndHelp);
+  const DemoRun run = RunDemonstration(work, "16", kBallAndHelp);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;
   EXPECT_TRUE(InOrder(run.result.out, {"[info] Camera path stopped at \"BehindTheDinosaur\"",
                                        "[info] Demonstration: the camera path has stopped; the camera rides with the Tyrannosaurus",
