@@ -21,7 +21,7 @@ constexpr OnBreach kBuildPolicy = OnBreach::Stop;
 
 std::atomic<OnBreach> gPolicy{kBuildPolicy};
 
-std::string Describe(std::string_view likelyCause, const std::source_location& where) {
+std::string Describe(std::string_view likelyCause, const SourceLocation& where) {
   std::string file = where.file_name();
   if (const size_t slash = file.rfind('/'); slash != std::string::npos) file.erase(0, slash + 1);
   return "Broken contract: " + std::string(likelyCause) + " (" + file + ":" + std::to_string(where.line()) + ")";
@@ -48,13 +48,13 @@ OnBreach Policy() { return gPolicy.load(); }
 
 void SetPolicy(OnBreach policy) { gPolicy.store(policy); }
 
-void Breach(std::string_view likelyCause, const std::source_location& where) {
+void Breach(std::string_view likelyCause, const SourceLocation& where) {
   const std::string message = Describe(likelyCause, where);
   if (Policy() == OnBreach::Stop) Stop(message);
   Log::Error(message);
 }
 
-void BreachWithoutSafePath(std::string_view likelyCause, const std::source_location& where) {
+void BreachWithoutSafePath(std::string_view likelyCause, const SourceLocation& where) {
   const std::string message = Describe(likelyCause, where);
   if (Policy() == OnBreach::LogAndContinue) Log::Error(message + "; there is no safe way on, stopping");
   std::fflush(stdout);  // keep the log written so far

@@ -10,7 +10,7 @@
 //   if (!contract::Holds(scene != nullptr, "World::activeScene(): no active scene (the world is being torn down?)"))
 //     return fallback;
 
-#include <source_location>
+#include "engine/core/SourceLocation.h"
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -30,14 +30,14 @@ void SetPolicy(OnBreach policy);
 // True when `condition` holds. Otherwise reports `likelyCause` with the place of the check and,
 // under LogAndContinue, returns false.
 inline bool Holds(bool condition, std::string_view likelyCause,
-                  std::source_location where = std::source_location::current());
+                  SourceLocation where = SourceLocation::current());
 
 // Reports a broken contract (see Holds). Returns only under LogAndContinue.
-void Breach(std::string_view likelyCause, const std::source_location& where);
+void Breach(std::string_view likelyCause, const SourceLocation& where);
 
 // Reports, then stops even in release builds: for a broken contract with no safe path at all
 // (nothing to hand back, and going on would touch freed memory).
-[[noreturn]] void BreachWithoutSafePath(std::string_view likelyCause, const std::source_location& where);
+[[noreturn]] void BreachWithoutSafePath(std::string_view likelyCause, const SourceLocation& where);
 
 // A type's name as written in code ("eng::GameObject"), for messages.
 std::string TypeName(const std::type_info& type);
@@ -53,7 +53,7 @@ class ScopedPolicy {
   OnBreach previous_;
 };
 
-inline bool Holds(bool condition, std::string_view likelyCause, std::source_location where) {
+inline bool Holds(bool condition, std::string_view likelyCause, SourceLocation where) {
   if (condition) [[likely]]
     return true;
   Breach(likelyCause, where);

@@ -4,7 +4,7 @@
 // holds everywhere without bookkeeping. Single-threaded: check, then use within the same call.
 
 #include <memory>
-#include <source_location>
+#include "engine/core/SourceLocation.h"
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -70,7 +70,7 @@ class Ref {
     contract::BreachWithoutSafePath("Ref<" + contract::TypeName(typeid(T)) +
                                         "> used with no live target (destroyed, or never set): test it first "
                                         "(if (ref) ...) or keep the target alive",
-                                    std::source_location::current());
+                                    SourceLocation::current());
   }
 
   T* raw_ = nullptr;

@@ -140,8 +140,11 @@ TEST_F(DamageModelTest, WarheadWithoutOwnerCountsItsTimerFromTheStart) {
   Frames(50);  // 1 s of game time
   Damage& warhead = Warhead({0, 0, 0});
   warhead.TimeActive = 0.5f;
-  Frames(2);
+  // Arming it as its first frame will: without an owner the timer's start stays at 0. Checked
+  // now, as the warhead detonates and is freed within that frame.
+  warhead.Initialize();
   EXPECT_FLOAT_EQ(warhead.timetemp, 0);
+  Frames(2);
   EXPECT_EQ(world_.Find("Shot"), nullptr);
 }
 
