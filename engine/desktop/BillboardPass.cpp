@@ -32,6 +32,9 @@ void BillboardPass::Draw(const RenderList& list, const CameraView& camera, Rende
   std::sort(sorted.begin(), sorted.end(), [&](const Billboard* a, const Billboard* b) {
     return glm::distance(a->position, camera.position) > glm::distance(b->position, camera.position);
   });
+  // Past the quality's budget the farthest particles go first: they are the smallest on screen.
+  const int budget = list.quality.particleBudget;
+  if (budget > 0 && static_cast<int>(sorted.size()) > budget) sorted.erase(sorted.begin(), sorted.end() - budget);
   data_.clear();
   for (const Billboard* b : sorted) {
     data_.emplace_back(b->position, b->size);

@@ -23,6 +23,7 @@ SurfaceLook LookOf(const Material* material) {
   look.darken = math::Clamp01(FloatOr(*material, "_BurnLevel", 0));
   const bool unlit = material->shader.rfind("Unlit", 0) == 0;
   look.emission = unlit ? 1.0f : math::Clamp01(FloatOr(*material, "_Emission", 0));
+  look.detail = material->detail;
   if (!material->mainTexture.empty()) {
     look.patterned = true;
     look.patternOffset = material->mainTextureOffset;

@@ -5,16 +5,29 @@
 #include "engine/desktop/FogUniforms.h"
 #include "engine/desktop/MeshGeometry.h"
 #include "engine/desktop/ShaderSources.h"
+#include "engine/desktop/ViewCulling.h"
 
 namespace eng::desktop {
 namespace {
+
+// The shadow atlas sits on this texture unit; unit 0 stays free for the passes' own textures.
+constexpr int kShadowUnit = 1;
 
 bool IsTransparent(const MeshDraw& draw) { return draw.look.color.a < 0.999f; }
 
 MeshInstance ToInstance(const MeshDraw& draw) {
   const SurfaceLook& look = draw.look;
   const Vec4 pattern = look.patterned ? Vec4(look.patternOffset, look.patternScale) : Vec4(0.0f);
-  return {draw.model, look.color, look.tint, Vec4(look.darken, look.emission, 0, 0), pattern};
+  return {draw.model, look.color, look.tint, Vec4(look.darken, look.emission, static_cast<float>(look.detail), 0),
+          pattern};
+}
+
+// Grounds (planes, height fields) cover the most pixels and hide the least: they go last.
+int RankOf(const MeshDraw& draw) { return draw.shape == MeshShape::Plane || draw.shape == MeshShape::Custom ? 1 : 0; }
+
+Vec3 CameraForward(const CameraView& camera) {
+  const Mat4 cameraToWorld = glm::inverse(camera.view);
+  return glm::normalize(Vec3(cameraToWorld[2]));
 }
 
 }  // namespace
@@ -27,6 +40,8 @@ bool MeshPass::Init(std::string& error) {
   if (!program_.Build(shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
   for (int s = 0; s < kBuiltInShapeCount; ++s) shapes_[s].Upload(BuildShapeMesh(static_cast<MeshShape>(s)));
   glGenBuffers(1, &instanceBuffer_);
+  program_.Use();
+  program_.Set("uShadowMap", kShadowUnit);
   return true;
 }
 
@@ -47,37 +62,56 @@ void MeshPass::DropUnusedCustomMeshes() {
   std::erase_if(custom_, [](const auto& item) { return item.second.source.expired(); });
 }
 
-void MeshPass::SetFrameUniforms(const RenderList& list, const CameraView& camera) {
+void MeshPass::SetFrameUniforms(const RenderList& list, const CameraView& camera, const ShadowUniforms& shadows) {
   program_.Use();
   program_.Set("uViewProjection", camera.projection * camera.view);
   program_.Set("uCameraPosition", camera.position);
+  program_.Set("uCameraForward", CameraForward(camera));
+  program_.Set("uTime", list.time);
   const Lighting& light = list.lighting;
   program_.Set("uSunDirection", glm::normalize(light.sunDirection));
   program_.Set("uSunColor", light.sunColor * light.sunIntensity);
   program_.Set("uAmbient", light.ambient);
   program_.Set("uGroundAmbient", light.ambient * 0.55f);
+  program_.Set("uSkyReflection", glm::mix(list.sky.horizon, list.sky.zenith, 0.35f));
   // The lights nearest the camera matter most on screen.
-  std::vector<const PointLightData*> points;
-  for (const PointLightData& p : light.points) points.push_back(&p);
-  std::sort(points.begin(), points.end(), [&](const PointLightData* a, const PointLightData* b) {
+  lamps_.clear();
+  for (const PointLightData& p : light.points) lamps_.push_back(&p);
+  std::sort(lamps_.begin(), lamps_.end(), [&](const PointLightData* a, const PointLightData* b) {
     return glm::distance(a->position, camera.position) - a->range < glm::distance(b->position, camera.position) - b->range;
   });
-  const int count = std::min<int>(static_cast<int>(points.size()), kMaxPointLights);
+  const int count = std::min<int>(static_cast<int>(lamps_.size()), kMaxPointLights);
   Vec4 positions[kMaxPointLights];
   Vec3 colors[kMaxPointLights];
+  Vec4 cones[kMaxPointLights];
   for (int i = 0; i < count; ++i) {
-    positions[i] = Vec4(points[i]->position, std::max(points[i]->range, 0.01f));
-    colors[i] = points[i]->color * points[i]->intensity;
+    const PointLightData& lamp = *lamps_[i];
+    positions[i] = Vec4(lamp.position, std::max(lamp.range, 0.01f));
+    colors[i] = lamp.color * lamp.intensity;
+    const Vec3 direction = glm::length(lamp.direction) > 0 ? glm::normalize(lamp.direction) : Vec3(0, 0, 1);
+    cones[i] = Vec4(direction, std::clamp(lamp.coneCos, -1.0f, 0.9999f));
   }
   program_.Set("uPointCount", count);
   if (count > 0) {
     glUniform4fv(program_.Location("uPointPosition"), count, &positions[0].x);
     glUniform3fv(program_.Location("uPointColor"), count, &colors[0].x);
+    glUniform4fv(program_.Location("uPointCone"), count, &cones[0].x);
+  }
+  program_.Set("uCascadeCount", shadows.count);
+  if (shadows.count > 0) {
+    glUniformMatrix4fv(program_.Location("uShadowMatrix"), shadows.count, GL_FALSE, &shadows.worldToAtlas[0][0][0]);
+    glUniform1fv(program_.Location("uCascadeFar"), shadows.count, shadows.far.data());
+    glUniform1fv(program_.Location("uCascadeTexelWorld"), shadows.count, shadows.texelWorld.data());
+    program_.Set("uShadowTaps", shadows.taps);
+    program_.Set("uShadowTexel", shadows.texel);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadows.texture);
+    glActiveTexture(GL_TEXTURE0);
   }
   SetFogUniforms(program_, list.fog);
 }
 
-void MeshPass::Submit(const std::vector<Batch>& batches, RenderStats& stats) {
+void MeshPass::Upload() {
   if (instances_.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const size_t bytes = instances_.size() * sizeof(MeshInstance);
@@ -87,6 +121,10 @@ void MeshPass::Submit(const std::vector<Batch>& batches, RenderStats& stats) {
                  GL_STREAM_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+}
+
+void MeshPass::Submit(const std::vector<Batch>& batches, RenderStats& stats) {
+  if (instances_.empty()) return;
   for (const Batch& b : batches) {
     b.mesh->DrawInstanced(instanceBuffer_, b.first * sizeof(MeshInstance), b.count);
     ++stats.drawCalls;
@@ -95,14 +133,37 @@ void MeshPass::Submit(const std::vector<Batch>& batches, RenderStats& stats) {
   }
 }
 
-void MeshPass::DrawOpaque(const RenderList& list, const CameraView& camera, RenderStats& stats) {
+void MeshPass::PrepareCasters(const RenderList& list, const CameraView& camera) {
   order_.clear();
+  const float reach = list.quality.shadowDistance > 0 ? list.quality.shadowDistance * 1.5f : 0.0f;
+  for (const MeshDraw& draw : list.meshes) {
+    if (!draw.castsShadow || IsTransparent(draw) || !(draw.layerBit & camera.cullingMask)) continue;
+    const BoundingSphere bounds = BoundsOf(draw);
+    if (reach > 0 && glm::distance(bounds.centre, camera.position) - bounds.radius > reach) continue;
+    if (const GlMesh* mesh = MeshFor(draw)) order_.push_back({mesh, &draw, 0, 0});
+  }
+  std::sort(order_.begin(), order_.end(), [](const Ordered& a, const Ordered& b) { return a.mesh < b.mesh; });
+  instances_.clear();
+  batches_.clear();
+  for (const Ordered& o : order_) {
+    if (batches_.empty() || batches_.back().mesh != o.mesh) batches_.push_back({o.mesh, instances_.size(), 0});
+    instances_.push_back(ToInstance(*o.draw));
+    ++batches_.back().count;
+  }
+  Upload();
+}
+
+void MeshPass::DrawCasters(RenderStats& stats) { Submit(batches_, stats); }
+
+void MeshPass::DrawOpaque(const RenderList& list, const CameraView& camera, const ShadowUniforms& shadows,
+                          RenderStats& stats) {
+  order_.clear();
+  const ViewVolume volume(camera, list.quality.viewDistance);
   for (const MeshDraw& draw : list.meshes) {
     if (IsTransparent(draw) || !(draw.layerBit & camera.cullingMask)) continue;
+    if (!volume.Sees(BoundsOf(draw))) continue;
     if (const GlMesh* mesh = MeshFor(draw)) {
-      // Grounds (planes, height fields) cover the most pixels and hide the least: they go last.
-      const int rank = draw.shape == MeshShape::Plane || draw.shape == MeshShape::Custom ? 1 : 0;
-      order_.push_back({mesh, &draw, glm::distance(Vec3(draw.model[3]), camera.position), rank});
+      order_.push_back({mesh, &draw, glm::distance(Vec3(draw.model[3]), camera.position), RankOf(draw)});
     }
   }
   // One batch per mesh; inside it near objects first, so hidden pixels fail the depth test early.
@@ -111,46 +172,51 @@ void MeshPass::DrawOpaque(const RenderList& list, const CameraView& camera, Rend
     return a.mesh != b.mesh ? a.mesh < b.mesh : a.distance < b.distance;
   });
   instances_.clear();
-  std::vector<Batch> batches;
+  batches_.clear();
   for (const auto& [mesh, draw, distance, rank] : order_) {
-    if (batches.empty() || batches.back().mesh != mesh) batches.push_back({mesh, instances_.size(), 0});
+    if (batches_.empty() || batches_.back().mesh != mesh) batches_.push_back({mesh, instances_.size(), 0});
     instances_.push_back(ToInstance(*draw));
-    ++batches.back().count;
+    ++batches_.back().count;
   }
-  SetFrameUniforms(list, camera);
+  SetFrameUniforms(list, camera, shadows);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);  // the left-handed world keeps outward faces clockwise on screen
-  Submit(batches, stats);
+  Upload();
+  Submit(batches_, stats);
 }
 
-void MeshPass::DrawTransparent(const RenderList& list, const CameraView& camera, RenderStats& stats) {
-  std::vector<std::pair<float, const MeshDraw*>> sorted;
+void MeshPass::DrawTransparent(const RenderList& list, const CameraView& camera, const ShadowUniforms& shadows,
+                               RenderStats& stats) {
+  sorted_.clear();
+  const ViewVolume volume(camera, list.quality.viewDistance);
   for (const MeshDraw& draw : list.meshes) {
     if (!IsTransparent(draw) || draw.look.color.a <= 0.002f || !(draw.layerBit & camera.cullingMask)) continue;
-    sorted.emplace_back(glm::distance(Vec3(draw.model[3]), camera.position), &draw);
+    if (!volume.Sees(BoundsOf(draw))) continue;
+    sorted_.emplace_back(glm::distance(Vec3(draw.model[3]), camera.position), &draw);
   }
-  if (sorted.empty()) return;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  if (sorted_.empty()) return;
+  std::stable_sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   instances_.clear();
-  std::vector<Batch> batches;
-  for (const auto& [distance, draw] : sorted) {
+  batches_.clear();
+  for (const auto& [distance, draw] : sorted_) {
     const GlMesh* mesh = MeshFor(*draw);
     if (!mesh) continue;
-    if (batches.empty() || batches.back().mesh != mesh) batches.push_back({mesh, instances_.size(), 0});
+    if (batches_.empty() || batches_.back().mesh != mesh) batches_.push_back({mesh, instances_.size(), 0});
     instances_.push_back(ToInstance(*draw));
-    ++batches.back().count;
+    ++batches_.back().count;
   }
-  SetFrameUniforms(list, camera);
+  SetFrameUniforms(list, camera, shadows);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
-  Submit(batches, stats);
+  Upload();
+  Submit(batches_, stats);
   glDepthMask(GL_TRUE);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/desktop/GlMesh.h"
 #include "engine/desktop/GlProgram.h"
 #include "engine/desktop/RenderList.h"
+#include "engine/desktop/ShadowPass.h"
 
 namespace eng::desktop {
 
@@ -22,8 +23,16 @@ class MeshPass {
   ~MeshPass();
 
   bool Init(std::string& error);
-  void DrawOpaque(const RenderList& list, const CameraView& camera, RenderStats& stats);
-  void DrawTransparent(const RenderList& list, const CameraView& camera, RenderStats& stats);
+  // Opaque meshes the camera can see (frustum and the quality's view distance), lit by the sun
+  // with `shadows`, the lamps and the sky.
+  void DrawOpaque(const RenderList& list, const CameraView& camera, const ShadowUniforms& shadows, RenderStats& stats);
+  void DrawTransparent(const RenderList& list, const CameraView& camera, const ShadowUniforms& shadows,
+                       RenderStats& stats);
+  // The shadow pass's casters: opaque meshes that cast shadows within the view distance, one
+  // batch per mesh, uploaded once for every cascade. DrawCasters submits them with the program
+  // and viewport the caller has set.
+  void PrepareCasters(const RenderList& list, const CameraView& camera);
+  void DrawCasters(RenderStats& stats);
   // Forgets GPU copies of custom meshes nobody holds any more.
   void DropUnusedCustomMeshes();
 
@@ -40,7 +49,8 @@ class MeshPass {
   };
 
   const GlMesh* MeshFor(const MeshDraw& draw);
-  void SetFrameUniforms(const RenderList& list, const CameraView& camera);
+  void SetFrameUniforms(const RenderList& list, const CameraView& camera, const ShadowUniforms& shadows);
+  void Upload();
   void Submit(const std::vector<Batch>& batches, RenderStats& stats);
 
   GlProgram program_;
@@ -56,6 +66,9 @@ class MeshPass {
     int rank;        // batches of lower rank draw first
   };
   std::vector<Ordered> order_;
+  std::vector<Batch> batches_;
+  std::vector<std::pair<float, const MeshDraw*>> sorted_;
+  std::vector<const PointLightData*> lamps_;
 };
 
 }  // namespace eng::desktop

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/render/RenderQuality.h"
+#include "engine/render/SurfaceDetail.h"
 
 namespace eng::desktop {
 
@@ -37,6 +39,7 @@ struct SurfaceLook {
   bool patterned = false;
   Vec2 patternOffset{0.0f};  // in texture widths
   Vec2 patternScale{1.0f};   // repeats per unit, times four
+  SurfaceDetail detail = SurfaceDetail::None;  // procedural detail over the colour (world space)
 };
 
 struct MeshDraw {
@@ -45,6 +48,7 @@ struct MeshDraw {
   std::shared_ptr<const MeshData> custom;  // only for MeshShape::Custom
   Mat4 model{1.0f};                        // local to world
   SurfaceLook look;
+  bool castsShadow = true;                 // into the sun's shadow map (grounds do not)
 };
 
 struct PointLightData {
@@ -52,6 +56,10 @@ struct PointLightData {
   Vec3 color{1.0f};
   float intensity = 1;
   float range = 10;  // metres; no light beyond it
+  // A spot light shines along `direction` inside a cone whose half angle has this cosine; a
+  // point light (-1) shines all round.
+  Vec3 direction{0, 0, 1};
+  float coneCos = -1;
 };
 
 struct Lighting {
@@ -100,6 +108,8 @@ struct LineStrip {
 
 struct RenderList {
   Lighting lighting;
+  RenderQuality quality{"fixture", 0, 0, 0, 1, 0, 0};  // no shadows, no distance limit, no particle cap
+  float time = 0;  // seconds of scene time: moves the water
   FogSettings fog;
   SkySettings sky;
   std::vector<MeshDraw> meshes;

@@ -50,7 +50,12 @@ void AddLights(const std::vector<Light*>& lights, RenderList& list) {
       if (!sun || light->intensity > sun->intensity) sun = light;
       continue;
     }
-    list.lighting.points.push_back({light->transform().position(), Rgb(light->color), light->intensity, light->range});
+    PointLightData lamp{light->transform().position(), Rgb(light->color), light->intensity, light->range};
+    if (light->type == LightType::Spot) {
+      lamp.direction = light->transform().forward();
+      lamp.coneCos = std::cos(glm::radians(std::clamp(light->spotAngle, 1.0f, 179.0f) / 2));
+    }
+    list.lighting.points.push_back(lamp);
   }
   list.lighting.sunIntensity = sun ? sun->intensity : 0.0f;
   if (sun) {
@@ -84,6 +89,8 @@ void SceneCollector::Collect(World& world, RenderList& list, std::vector<CameraV
   const RenderWorld* render = world.findSystem<RenderWorld>();
   if (!render) return;
   AddSettings(render->settings, list);
+  list.quality = render->quality;
+  list.time = world.time().time;
   AddLights(render->lights(), list);
   for (const Renderer* renderer : render->renderers()) {
     if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) AddMesh(*mesh, list);
@@ -137,10 +144,12 @@ void SceneCollector::AddMesh(const MeshRenderer& renderer, RenderList& list) {
       draw.shape = desktop::MeshShape::Custom;
       draw.custom = GroundFor(mesh.heightField);
       if (!draw.custom) return;
+      draw.castsShadow = false;  // the ground receives; hills shading hills is not worth a pass
       break;
   }
   draw.model = renderer.transform().localToWorldMatrix() * math::TRS(mesh.center, math::kIdentity, scale);
   draw.look = LookOf(renderer.sharedMaterial().get());
+  draw.castsShadow = draw.castsShadow && renderer.castShadows && draw.shape != desktop::MeshShape::Plane;
   list.meshes.push_back(std::move(draw));
 }
 

@@ -5,13 +5,16 @@
 namespace eng::desktop {
 
 bool SceneRenderer::Init(std::string& error) {
-  return sky_.Init(error) && meshes_.Init(error) && lines_.Init(error) && billboards_.Init(error);
+  return sky_.Init(error) && shadows_.Init(error) && meshes_.Init(error) && lines_.Init(error) && billboards_.Init(error);
 }
 
 void SceneRenderer::Render(const RenderList& list, const std::vector<CameraView>& cameras, RenderStats& stats) {
   for (const CameraView& camera : cameras) {
     const PixelRect& r = camera.viewport;
     if (r.width <= 0 || r.height <= 0) continue;
+    // Radar and overlay cameras (no sky) show the scene flat; only views of the world get shadows.
+    if (camera.drawSky && !camera.clearDepthOnly) shadows_.Render(list, camera, meshes_, stats);
+    else shadows_.Disable();
     glViewport(r.x, r.y, r.width, r.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(r.x, r.y, r.width, r.height);
@@ -22,10 +25,10 @@ void SceneRenderer::Render(const RenderList& list, const std::vector<CameraView>
       glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    meshes_.DrawOpaque(list, camera, stats);
-    if (camera.drawSky && !camera.clearDepthOnly) sky_.Draw(list.sky, camera, stats);
+    meshes_.DrawOpaque(list, camera, shadows_.uniforms(), stats);
+    if (camera.drawSky && !camera.clearDepthOnly) sky_.Draw(list.sky, list.lighting, camera, stats);
     lines_.Draw(list, camera, stats);
-    meshes_.DrawTransparent(list, camera, stats);
+    meshes_.DrawTransparent(list, camera, shadows_.uniforms(), stats);
     billboards_.Draw(list, camera, stats);
     glDisable(GL_SCISSOR_TEST);
   }

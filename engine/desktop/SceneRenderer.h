@@ -1,6 +1,6 @@
 #pragma once
-// Draws a RenderList through each camera into the current framebuffer: per camera a clear,
-// opaque meshes (near ones first), the sky where they left gaps, line ribbons, transparent
+// Draws a RenderList through each camera into the current framebuffer: per camera the sun's
+// shadow cascades (cameras that show the sky), a clear, opaque meshes (near ones first), the sky where they left gaps, line ribbons, transparent
 // meshes (far ones first), then particles.
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "engine/desktop/BillboardPass.h"
 #include "engine/desktop/LinePass.h"
 #include "engine/desktop/MeshPass.h"
+#include "engine/desktop/ShadowPass.h"
 #include "engine/desktop/SkyPass.h"
 
 namespace eng::desktop {
@@ -22,6 +23,7 @@ class SceneRenderer {
 
  private:
   SkyPass sky_;
+  ShadowPass shadows_;
   MeshPass meshes_;
   LinePass lines_;
   BillboardPass billboards_;

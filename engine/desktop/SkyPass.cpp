@@ -2,6 +2,8 @@
 
 #include "engine/desktop/ShaderSources.h"
 
+#include <algorithm>
+
 namespace eng::desktop {
 
 SkyPass::~SkyPass() {
@@ -14,13 +16,15 @@ bool SkyPass::Init(std::string& error) {
   return true;
 }
 
-void SkyPass::Draw(const SkySettings& sky, const CameraView& camera, RenderStats& stats) {
+void SkyPass::Draw(const SkySettings& sky, const Lighting& light, const CameraView& camera, RenderStats& stats) {
   program_.Use();
   program_.Set("uInverseViewProjection", glm::inverse(camera.projection * camera.view));
   program_.Set("uCameraPosition", camera.position);
   program_.Set("uZenith", sky.zenith);
   program_.Set("uHorizon", sky.horizon);
   program_.Set("uGround", sky.ground);
+  program_.Set("uSunDirection", glm::normalize(light.sunDirection));
+  program_.Set("uSunColor", light.sunColor * std::min(light.sunIntensity, 1.0f));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);  // the cleared depth (1) is where nothing opaque was drawn
   glDepthMask(GL_FALSE);

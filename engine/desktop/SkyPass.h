@@ -1,5 +1,6 @@
 #pragma once
-// Fills what the opaque meshes left of a camera's viewport with the sky gradient.
+// Fills what the opaque meshes left of a camera's viewport with the sky gradient, the haze
+// along the horizon and the sun.
 
 #include <string>
 
@@ -16,7 +17,7 @@ class SkyPass {
   ~SkyPass();
 
   bool Init(std::string& error);
-  void Draw(const SkySettings& sky, const CameraView& camera, RenderStats& stats);
+  void Draw(const SkySettings& sky, const Lighting& light, const CameraView& camera, RenderStats& stats);
 
  private:
   GlProgram program_;

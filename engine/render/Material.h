@@ -14,6 +14,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/Color.h"
+#include "engine/render/SurfaceDetail.h"
 
 namespace eng {
 
@@ -30,6 +31,7 @@ class Material {
   Vec2 mainTextureOffset{0.0f};       // in texture widths (scrolling tracks)
   Vec2 mainTextureScale{1.0f};
   int renderQueue = 2000;             // 3000 and above draw after opaque objects (transparent)
+  SurfaceDetail detail = SurfaceDetail::None;  // procedural detail painted over the colour
 
   Color color() const { return GetColor(kColor); }
   void SetColor(const Color& c) { SetColor(kColor, c); }

@@ -12,6 +12,7 @@
 
 #include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSettings.h"
 
 namespace eng {
@@ -29,6 +30,7 @@ class RenderWorld : public WorldSystem {
   void SceneUnloading(World& world, Scene& scene) override;
 
   RenderSettings settings;
+  RenderQuality quality;  // the player's preset; kept across scenes
 
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const std::vector<Light*>& lights() const { return lights_; }

@@ -207,5 +207,104 @@ TEST_F(SceneRendererTest, ParticlesAndLinesShowTheirColoursFacingTheCamera) {
   EXPECT_EQ(stats_.drawCalls, 3);  // sky, lines, particles
 }
 
+// A camera 10 m above the origin looking straight down, and where a ground point shows in it.
+CameraView TopDownCamera() {
+  CameraView camera;
+  camera.position = Vec3(0, 10, 0);
+  camera.view = CameraViewMatrix(camera.position, glm::angleAxis(glm::radians(90.0f), Vec3(1, 0, 0)));
+  camera.projection = PerspectiveProjection(60, static_cast<float>(kWidth) / kHeight, 0.3f, 500);
+  camera.viewport = {0, 0, kWidth, kHeight};
+  return camera;
+}
+Rgb PixelOf(const FrameImage& image, const CameraView& camera, const Vec3& world) {
+  const Vec4 clip = camera.projection * camera.view * Vec4(world, 1);
+  const Vec2 ndc = Vec2(clip) / clip.w;
+  return image.at(static_cast<int>((ndc.x * 0.5f + 0.5f) * kWidth), static_cast<int>((0.5f - ndc.y * 0.5f) * kHeight));
+}
+MeshDraw Ground(const Vec4& color) {
+  MeshDraw ground;
+  ground.shape = MeshShape::Plane;
+  ground.model = glm::scale(Mat4(1.0f), Vec3(40, 1, 40));
+  ground.look.color = color;
+  ground.castsShadow = false;
+  return ground;
+}
+
+TEST_F(SceneRendererTest, TheSunThrowsABuildingsShadowOnTheGroundWhereTheLightSaysItFalls) {
+  const CameraView camera = TopDownCamera();
+  list_.lighting.sunDirection = glm::normalize(Vec3(1, -1, 0));  // shadows fall towards +x
+  list_.meshes = {Ground(Vec4(0.6f, 0.6f, 0.6f, 1)), Box(Vec3(0, 2, 0), Vec4(0.8f, 0.2f, 0.2f, 1), 2)};
+  const Vec3 shaded(3, 0, 0), open(-3, 0, 0);
+  const FrameImage flat = Draw({camera});
+  // Without a map the two differ only by the sun's highlight.
+  EXPECT_TRUE(PixelOf(flat, camera, shaded).near(PixelOf(flat, camera, open), 20)) << "no shadows without a map";
+
+  for (int cascades = 1; cascades <= 3; ++cascades) {
+    SCOPED_TRACE(cascades);
+    list_.quality = {"test", 512, cascades, 60, 4, 0, 0};
+    const FrameImage image = Draw({camera});
+    const Rgb inShadow = PixelOf(image, camera, shaded), inLight = PixelOf(image, camera, open);
+    EXPECT_LT(inShadow.r + 60, inLight.r) << inShadow << " vs " << inLight;
+    EXPECT_GT(inShadow.r, 40) << "the sky's light still reaches into the shadow";
+    EXPECT_EQ(stats_.drawCalls, 3 + cascades);  // sky, ground, box, and the box once per cascade
+  }
+}
+
+TEST_F(SceneRendererTest, ASpotLightLightsInsideItsConeOnly) {
+  const CameraView camera = TopDownCamera();
+  list_.lighting.sunIntensity = 0;
+  list_.lighting.ambient = Vec3(0);
+  list_.meshes = {Ground(Vec4(1))};
+  PointLightData spot{Vec3(0, 5, 0), Vec3(1), 2, 20};
+  spot.direction = Vec3(0, -1, 0);
+  spot.coneCos = std::cos(glm::radians(15.0f));  // 1.3 m wide at the ground
+  list_.lighting.points = {spot};
+  FrameImage image = Draw({camera});
+  EXPECT_GT(PixelOf(image, camera, Vec3(0.3f, 0, 0)).r, 150);
+  EXPECT_LT(PixelOf(image, camera, Vec3(3, 0, 0)).r, 5);
+  list_.lighting.points[0].coneCos = -1;  // a point light shines all round
+  image = Draw({camera});
+  EXPECT_GT(PixelOf(image, camera, Vec3(3, 0, 0)).r, 60);
+}
+
+TEST_F(SceneRendererTest, TheSkyShowsTheSunWhereItShines) {
+  list_.lighting.sunDirection = glm::normalize(Vec3(0, -0.2f, -1));  // towards the camera from ahead, low
+  const CameraView camera = Camera();
+  const FrameImage image = Draw({camera});
+  const Rgb sun = PixelOf(image, camera, camera.position - list_.lighting.sunDirection * 100.0f);
+  const Rgb aside = PixelOf(image, camera, camera.position + glm::normalize(Vec3(0.8f, 0.2f, 1)) * 100.0f);
+  EXPECT_GT(sun.r + sun.g + sun.b, 740) << sun;
+  EXPECT_LT(aside.r + 40, sun.r) << aside;
+}
+
+TEST_F(SceneRendererTest, SurfaceDetailBreaksUpAFlatColour) {
+  const CameraView camera = TopDownCamera();
+  list_.lighting.sunDirection = Vec3(0, -1, 0);
+  for (SurfaceDetail detail : {SurfaceDetail::None, SurfaceDetail::Asphalt, SurfaceDetail::Grass,
+                               SurfaceDetail::Concrete, SurfaceDetail::Water}) {
+    SCOPED_TRACE(static_cast<int>(detail));
+    list_.meshes = {Ground(Vec4(0.4f, 0.5f, 0.3f, 1))};
+    list_.meshes[0].model[3] = Vec4(0, 2, 0, 1);  // above the shore band grass blends into
+    list_.meshes[0].look.detail = detail;
+    list_.meshes[0].look.emission = 1;  // unlit: only the detail varies the colour
+    const FrameImage image = Draw({camera});
+    int lowest = 255, highest = 0;
+    for (int x = 10; x < kWidth - 10; ++x) {
+      lowest = std::min(lowest, image.at(x, kHeight / 2).g);
+      highest = std::max(highest, image.at(x, kHeight / 2).g);
+    }
+    if (detail == SurfaceDetail::None) EXPECT_LE(highest - lowest, 3);
+    else EXPECT_GE(highest - lowest, 12);
+  }
+}
+
+TEST_F(SceneRendererTest, MeshesOutsideTheViewOrBeyondTheViewDistanceAreNotDrawn) {
+  list_.quality.viewDistance = 50;
+  list_.meshes = {Box(Vec3(0, 0, 20), Vec4(1)), Box(Vec3(0, 0, 100), Vec4(1)), Box(Vec3(0, 0, -20), Vec4(1)),
+                  Box(Vec3(60, 0, 5), Vec4(1))};
+  Draw();
+  EXPECT_EQ(stats_.instances, 1);  // ahead and near; not far, behind or off to the side
+}
+
 }  // namespace
 }  // namespace eng::desktop
