@@ -114,7 +114,7 @@ void main() {
   "    float patches = noise2(w.xz * 0.07) * 0.6 + noise2(w.xz * 0.31) * 0.4;\n" \
   "    vec3 dry = base * vec3(1.35, 1.2, 0.7);\n"                           \
   "    d.base = mix(base, dry, smoothstep(0.45, 0.85, patches)) * (0.85 + 0.25 * noise2(w.xz * 3.1));\n" \
-  "    float shore = 1.0 - smoothstep(0.15, 0.9, w.y);\n"                   \
+  "    float shore = 1.0 - smoothstep(-0.7, -0.05, w.y);\n"                   \
   "    d.base = mix(d.base, vec3(0.72, 0.66, 0.5), shore);\n"                \
   "    d.shine = 0.02;\n"                                                   \
   "  } else if (kind == 3) {\n"                                             \

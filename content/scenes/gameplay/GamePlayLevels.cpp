@@ -3,12 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "content/catalog/Droids.h"
 #include "content/catalog/Heroes.h"
 #include "content/catalog/Levels.h"
 #include "content/catalog/Robots.h"
 #include "content/scenes/gameplay/RobotLevels.h"
 #include "content/catalog/Weapons.h"
 #include "content/scenes/gameplay/GamePlayDroids.h"
+#include "content/catalog/Worlds.h"
+#include "content/templates/world/LevelWorld.h"
 #include "engine/core/World.h"
 #include "content/templates/Materials.h"
 #include "engine/physics/BoxCollider.h"
@@ -67,6 +70,19 @@ void Enemy(ObjectBuilder& level, int number, const catalog::ObjectiveRow& object
   enemy->AddComponent<eng::MinimapItem>().color = catalog::kMinimapEnemy;
 }
 
+// The level's terrain and city, kept open around its spawn point, its objectives and their
+// enemies, and its droids.
+void BuildLevelWorld(ObjectBuilder& level, const catalog::LevelRow& row) {
+  std::vector<eng::Vec3> route{row.spawn};
+  for (const catalog::ObjectiveRow& objective : row.objectives) {
+    route.push_back(objective.finishPoint);
+    route.push_back(objective.finishPoint + catalog::kEnemyOffsetFromBeacon);
+  }
+  std::vector<eng::Vec3> posts;
+  for (const catalog::DroidPlacement& droid : catalog::DroidsOfLevel(row.name)) posts.push_back(droid.at);
+  templates::BuildLevelWorld(level, catalog::WorldOf(row.name), {route, posts});
+}
+
 game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row, const LevelMaterials& look) {
   ObjectBuilder level = levels.Child(row.name);
   game::Level_Data record;
@@ -87,6 +103,7 @@ game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row,
   record.Seconds = row.seconds;
   record.GiveReward = row.giveReward;
   if (row.giveReward) record.RewardLevels = catalog::StandardRewards();
+  BuildLevelWorld(level, row);
   level.Active(false);
   return record;
 }

@@ -284,7 +284,7 @@ TEST_F(SceneRendererTest, SurfaceDetailBreaksUpAFlatColour) {
                                SurfaceDetail::Concrete, SurfaceDetail::Water}) {
     SCOPED_TRACE(static_cast<int>(detail));
     list_.meshes = {Ground(Vec4(0.4f, 0.5f, 0.3f, 1))};
-    list_.meshes[0].model[3] = Vec4(0, 2, 0, 1);  // above the shore band grass blends into
+    list_.meshes[0].model[3] = Vec4(0, 0, 0, 1);  // level ground, above the sand of river banks
     list_.meshes[0].look.detail = detail;
     list_.meshes[0].look.emission = 1;  // unlit: only the detail varies the colour
     const FrameImage image = Draw({camera});
