@@ -4,13 +4,18 @@
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/desktop_frame_bench
 // (software GL there; a real GPU is far faster). Counters: ms_per_frame, draw_calls (scene and
 // UI together, which batching keeps to a handful whatever the object count), objects.
+// BM_LevelFrame draws the game's own levels 1 and 6 (terrain, city, HUD) from the level's camera
+// with each quality preset (0 low, 1 medium, 2 high).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 
+#include "content/Content.h"
+#include "content/catalog/Worlds.h"
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/render/Camera.h"
@@ -23,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameManager.h"
 
 namespace {
 
@@ -102,6 +108,49 @@ void BM_WindowedFrame(benchmark::State& state) {
   state.counters["objects"] = kObjects;
 }
 BENCHMARK(BM_WindowedFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  const eng::RenderQuality& preset = content::catalog::QualityPresets()[static_cast<size_t>(state.range(1))];
+  eng::World world;
+  world.time().vSyncCount = 0;
+  std::string error;
+  const std::unique_ptr<eng::DesktopRuntime> runtime = eng::DesktopRuntime::Create(world, eng::DesktopOptions{}, error);
+  if (!runtime) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  content::RegisterContent(world);
+  game::GameManager::Instance().CurrentLevel = level;
+  world.LoadSceneImmediately(0);
+  world.LoadSceneImmediately(world.sceneRegistry().IndexOf("GamePlay"));
+  world.system<eng::RenderWorld>().quality = preset;
+  for (int i = 0; i < 30; ++i) world.Step(1.0 / 60);  // the level starts, meshes upload
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point begin = Clock::now();
+  const double cpuBegin = ProcessCpuSeconds();
+  for (auto _ : state) {
+    runtime->ProcessEvents();
+    world.Step(1.0 / 60);
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+  const double frames = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+  state.counters["ms_per_frame"] = seconds / frames * 1e3;
+  // The software rasteriser's threads included: the work a frame takes whatever else the machine runs.
+  state.counters["cpu_ms_per_frame"] = (ProcessCpuSeconds() - cpuBegin) / frames * 1e3;
+  const std::string overlay = runtime->DebugOverlayText();
+  int drawCalls = 0;
+  if (const size_t at = overlay.find("draw calls "); at != std::string::npos) drawCalls = std::atoi(overlay.c_str() + at + 11);
+  state.counters["draw_calls"] = drawCalls;
+  state.SetLabel(std::string("level ") + std::to_string(level) + ", " + preset.name);
+}
+BENCHMARK(BM_LevelFrame)->ArgsProduct({{1, 6}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

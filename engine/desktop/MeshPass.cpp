@@ -1,14 +1,18 @@
 #include "engine/desktop/MeshPass.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/desktop/FogUniforms.h"
 #include "engine/desktop/MeshGeometry.h"
 #include "engine/desktop/ShaderSources.h"
 #include "engine/desktop/ViewCulling.h"
+#include "engine/services/Log.h"
 
 namespace eng::desktop {
 namespace {
+
+constexpr const char* kVersionLine = "#version 330 core\n";
 
 // The shadow atlas sits on this texture unit; unit 0 stays free for the passes' own textures.
 constexpr int kShadowUnit = 1;
@@ -37,12 +41,39 @@ MeshPass::~MeshPass() {
 }
 
 bool MeshPass::Init(std::string& error) {
-  if (!program_.Build(shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
+  // The plainest variant now, so that a driver that cannot build the pass says so at start.
+  auto plain = std::make_unique<GlProgram>();
+  if (!plain->Build(shaders::kMeshVertex, (std::string(kVersionLine) + "#define DETAIL 0\n#define CASCADES 0\n#define TAPS 1\n" +
+                                               shaders::kMeshFragmentBody).c_str(), error)) {
+    return false;
+  }
+  variants_.push_back({0, std::move(plain)});
   for (int s = 0; s < kBuiltInShapeCount; ++s) shapes_[s].Upload(BuildShapeMesh(static_cast<MeshShape>(s)));
   glGenBuffers(1, &instanceBuffer_);
-  program_.Use();
-  program_.Set("uShadowMap", kShadowUnit);
   return true;
+}
+
+const GlProgram* MeshPass::ProgramFor(SurfaceDetail detail, const ShadowUniforms& shadows) {
+  const int cascades = std::clamp(shadows.count, 0, kMaxShadowCascades);
+  const int taps = cascades == 0 ? 1 : shadows.taps >= 9 ? 9 : shadows.taps >= 4 ? 4 : 1;
+  const int key = static_cast<int>(detail) * 100 + cascades * 10 + taps % 9;
+  for (const Variant& v : variants_) {
+    if (v.key == key) return v.program.get();
+  }
+  const std::string source = std::string(kVersionLine) + "#define DETAIL " + std::to_string(static_cast<int>(detail)) +
+                             "\n#define CASCADES " + std::to_string(cascades) + "\n#define TAPS " +
+                             std::to_string(taps) + "\n" + shaders::kMeshFragmentBody;
+  auto program = std::make_unique<GlProgram>();
+  std::string error;
+  if (!program->Build(shaders::kMeshVertex, source.c_str(), error)) {
+    Log::Error("Mesh shader variant " + std::to_string(key) + " does not build: " + error);
+    program.reset();
+  } else {
+    program->Use();
+    program->Set("uShadowMap", kShadowUnit);
+  }
+  variants_.push_back({key, std::move(program)});
+  return variants_.back().program.get();
 }
 
 const GlMesh* MeshPass::MeshFor(const MeshDraw& draw) {
@@ -62,18 +93,20 @@ void MeshPass::DropUnusedCustomMeshes() {
   std::erase_if(custom_, [](const auto& item) { return item.second.source.expired(); });
 }
 
-void MeshPass::SetFrameUniforms(const RenderList& list, const CameraView& camera, const ShadowUniforms& shadows) {
-  program_.Use();
-  program_.Set("uViewProjection", camera.projection * camera.view);
-  program_.Set("uCameraPosition", camera.position);
-  program_.Set("uCameraForward", CameraForward(camera));
-  program_.Set("uTime", list.time);
+void MeshPass::SetFrameUniforms(const GlProgram& program, const ShadowUniforms& shadows) {
+  const RenderList& list = *frameList_;
+  const CameraView& camera = *frameCamera_;
+  program.Use();
+  program.Set("uViewProjection", camera.projection * camera.view);
+  program.Set("uCameraPosition", camera.position);
+  program.Set("uCameraForward", CameraForward(camera));
+  program.Set("uTime", list.time);
   const Lighting& light = list.lighting;
-  program_.Set("uSunDirection", glm::normalize(light.sunDirection));
-  program_.Set("uSunColor", light.sunColor * light.sunIntensity);
-  program_.Set("uAmbient", light.ambient);
-  program_.Set("uGroundAmbient", light.ambient * 0.55f);
-  program_.Set("uSkyReflection", glm::mix(list.sky.horizon, list.sky.zenith, 0.35f));
+  program.Set("uSunDirection", glm::normalize(light.sunDirection));
+  program.Set("uSunColor", light.sunColor * light.sunIntensity);
+  program.Set("uAmbient", light.ambient);
+  program.Set("uGroundAmbient", light.ambient * 0.55f);
+  program.Set("uSkyReflection", glm::mix(list.sky.horizon, list.sky.zenith, 0.35f));
   // The lights nearest the camera matter most on screen.
   lamps_.clear();
   for (const PointLightData& p : light.points) lamps_.push_back(&p);
@@ -91,24 +124,22 @@ void MeshPass::SetFrameUniforms(const RenderList& list, const CameraView& camera
     const Vec3 direction = glm::length(lamp.direction) > 0 ? glm::normalize(lamp.direction) : Vec3(0, 0, 1);
     cones[i] = Vec4(direction, std::clamp(lamp.coneCos, -1.0f, 0.9999f));
   }
-  program_.Set("uPointCount", count);
+  program.Set("uPointCount", count);
   if (count > 0) {
-    glUniform4fv(program_.Location("uPointPosition"), count, &positions[0].x);
-    glUniform3fv(program_.Location("uPointColor"), count, &colors[0].x);
-    glUniform4fv(program_.Location("uPointCone"), count, &cones[0].x);
+    glUniform4fv(program.Location("uPointPosition"), count, &positions[0].x);
+    glUniform3fv(program.Location("uPointColor"), count, &colors[0].x);
+    glUniform4fv(program.Location("uPointCone"), count, &cones[0].x);
   }
-  program_.Set("uCascadeCount", shadows.count);
   if (shadows.count > 0) {
-    glUniformMatrix4fv(program_.Location("uShadowMatrix"), shadows.count, GL_FALSE, &shadows.worldToAtlas[0][0][0]);
-    glUniform1fv(program_.Location("uCascadeFar"), shadows.count, shadows.far.data());
-    glUniform1fv(program_.Location("uCascadeTexelWorld"), shadows.count, shadows.texelWorld.data());
-    program_.Set("uShadowTaps", shadows.taps);
-    program_.Set("uShadowTexel", shadows.texel);
+    glUniformMatrix4fv(program.Location("uShadowMatrix"), shadows.count, GL_FALSE, &shadows.worldToAtlas[0][0][0]);
+    glUniform1fv(program.Location("uCascadeFar"), shadows.count, shadows.far.data());
+    glUniform1fv(program.Location("uCascadeTexelWorld"), shadows.count, shadows.texelWorld.data());
+    program.Set("uShadowTexel", shadows.texel);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadows.texture);
     glActiveTexture(GL_TEXTURE0);
   }
-  SetFogUniforms(program_, list.fog);
+  SetFogUniforms(program, list.fog);
 }
 
 void MeshPass::Upload() {
@@ -123,9 +154,16 @@ void MeshPass::Upload() {
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 }
 
-void MeshPass::Submit(const std::vector<Batch>& batches, RenderStats& stats) {
+void MeshPass::Submit(const std::vector<Batch>& batches, const ShadowUniforms* frame, RenderStats& stats) {
   if (instances_.empty()) return;
+  const GlProgram* current = nullptr;
   for (const Batch& b : batches) {
+    if (frame) {
+      const GlProgram* program = ProgramFor(b.detail, *frame);
+      if (!program) continue;
+      if (program != current) SetFrameUniforms(*program, *frame);
+      current = program;
+    }
     b.mesh->DrawInstanced(instanceBuffer_, b.first * sizeof(MeshInstance), b.count);
     ++stats.drawCalls;
     stats.instances += b.count;
@@ -146,14 +184,16 @@ void MeshPass::PrepareCasters(const RenderList& list, const CameraView& camera) 
   instances_.clear();
   batches_.clear();
   for (const Ordered& o : order_) {
-    if (batches_.empty() || batches_.back().mesh != o.mesh) batches_.push_back({o.mesh, instances_.size(), 0});
+    if (batches_.empty() || batches_.back().mesh != o.mesh) {
+      batches_.push_back({o.mesh, SurfaceDetail::None, instances_.size(), 0});
+    }
     instances_.push_back(ToInstance(*o.draw));
     ++batches_.back().count;
   }
   Upload();
 }
 
-void MeshPass::DrawCasters(RenderStats& stats) { Submit(batches_, stats); }
+void MeshPass::DrawCasters(RenderStats& stats) { Submit(batches_, nullptr, stats); }
 
 void MeshPass::DrawOpaque(const RenderList& list, const CameraView& camera, const ShadowUniforms& shadows,
                           RenderStats& stats) {
@@ -166,26 +206,32 @@ void MeshPass::DrawOpaque(const RenderList& list, const CameraView& camera, cons
       order_.push_back({mesh, &draw, glm::distance(Vec3(draw.model[3]), camera.position), RankOf(draw)});
     }
   }
-  // One batch per mesh; inside it near objects first, so hidden pixels fail the depth test early.
+  // One batch per mesh and detail; inside it near objects first, so hidden pixels fail the depth
+  // test early.
   std::sort(order_.begin(), order_.end(), [](const Ordered& a, const Ordered& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
-    return a.mesh != b.mesh ? a.mesh < b.mesh : a.distance < b.distance;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.draw->look.detail != b.draw->look.detail) return a.draw->look.detail < b.draw->look.detail;
+    return a.distance < b.distance;
   });
   instances_.clear();
   batches_.clear();
   for (const auto& [mesh, draw, distance, rank] : order_) {
-    if (batches_.empty() || batches_.back().mesh != mesh) batches_.push_back({mesh, instances_.size(), 0});
+    if (batches_.empty() || batches_.back().mesh != mesh || batches_.back().detail != draw->look.detail) {
+      batches_.push_back({mesh, draw->look.detail, instances_.size(), 0});
+    }
     instances_.push_back(ToInstance(*draw));
     ++batches_.back().count;
   }
-  SetFrameUniforms(list, camera, shadows);
+  frameList_ = &list;
+  frameCamera_ = &camera;
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);  // the left-handed world keeps outward faces clockwise on screen
   Upload();
-  Submit(batches_, stats);
+  Submit(batches_, &shadows, stats);
 }
 
 void MeshPass::DrawTransparent(const RenderList& list, const CameraView& camera, const ShadowUniforms& shadows,
@@ -204,11 +250,14 @@ void MeshPass::DrawTransparent(const RenderList& list, const CameraView& camera,
   for (const auto& [distance, draw] : sorted_) {
     const GlMesh* mesh = MeshFor(*draw);
     if (!mesh) continue;
-    if (batches_.empty() || batches_.back().mesh != mesh) batches_.push_back({mesh, instances_.size(), 0});
+    if (batches_.empty() || batches_.back().mesh != mesh || batches_.back().detail != draw->look.detail) {
+      batches_.push_back({mesh, draw->look.detail, instances_.size(), 0});
+    }
     instances_.push_back(ToInstance(*draw));
     ++batches_.back().count;
   }
-  SetFrameUniforms(list, camera, shadows);
+  frameList_ = &list;
+  frameCamera_ = &camera;
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
@@ -216,7 +265,7 @@ void MeshPass::DrawTransparent(const RenderList& list, const CameraView& camera,
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   Upload();
-  Submit(batches_, stats);
+  Submit(batches_, &shadows, stats);
   glDepthMask(GL_TRUE);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Draws the frame's meshes: opaque ones grouped by mesh (one instanced draw per mesh), then
-// transparent ones back to front, in runs of the same mesh.
+// Draws the frame's meshes: opaque ones grouped by mesh and surface detail (one instanced draw
+// each), then transparent ones back to front, in runs of the same mesh and detail.
 
 #include <array>
 #include <map>
@@ -42,18 +42,32 @@ class MeshPass {
     uint32_t version = 0;
     std::unique_ptr<GlMesh> mesh;
   };
+  // Instances of one mesh with one kind of surface detail: the detail is a per-draw uniform, so
+  // the fragment shader branches on it uniformly.
   struct Batch {
     const GlMesh* mesh;
+    SurfaceDetail detail;
     size_t first;  // index into instances_
     int count;
   };
 
+  // The lit program for one surface detail under this frame's shadows, built on first use; null
+  // (with the error logged once) if the driver refuses it.
+  struct Variant {
+    int key;
+    std::unique_ptr<GlProgram> program;  // null: failed to build
+  };
+  const GlProgram* ProgramFor(SurfaceDetail detail, const ShadowUniforms& shadows);
   const GlMesh* MeshFor(const MeshDraw& draw);
-  void SetFrameUniforms(const RenderList& list, const CameraView& camera, const ShadowUniforms& shadows);
+  void SetFrameUniforms(const GlProgram& program, const ShadowUniforms& shadows);
   void Upload();
-  void Submit(const std::vector<Batch>& batches, RenderStats& stats);
+  // Draws the batches with their programs; `frame` set: lit draws, otherwise the caller's
+  // program (the shadow pass).
+  void Submit(const std::vector<Batch>& batches, const ShadowUniforms* frame, RenderStats& stats);
 
-  GlProgram program_;
+  std::vector<Variant> variants_;
+  const RenderList* frameList_ = nullptr;
+  const CameraView* frameCamera_ = nullptr;
   std::array<GlMesh, kBuiltInShapeCount> shapes_;
   std::map<const MeshData*, CustomEntry> custom_;
   GLuint instanceBuffer_ = 0;

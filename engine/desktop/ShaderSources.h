@@ -50,106 +50,11 @@ void main() {
 }
 )";
 
-// A soft shoulder instead of a hard clip where sun, specular and lamps add up past white; below
-// 0.8 colours stay as content picked them.
-#define ENG_TONE_GLSL                                                       \
-  "vec3 toneCurve(vec3 c) {\n"                                              \
-  "  vec3 over = max(c - 0.8, 0.0);\n"                                      \
-  "  return min(c, vec3(0.8)) + 0.2 * (1.0 - exp(-over / 0.2));\n"          \
-  "}\n"
-
-// Sun shadows from up to three cascades side by side in one depth atlas; each matrix maps a world
-// position to its cascade's atlas coordinates and depth. Filtered by the hardware's 2 x 2
-// comparison and, at higher quality, by a ring of taps around it.
-#define ENG_SHADOW_GLSL                                                     \
-  "uniform int uCascadeCount;\n"                                            \
-  "uniform mat4 uShadowMatrix[3];\n"                                        \
-  "uniform float uCascadeFar[3];\n"                                         \
-  "uniform float uCascadeTexelWorld[3];\n"                                  \
-  "uniform int uShadowTaps;\n"                                              \
-  "uniform vec2 uShadowTexel;\n"                                            \
-  "uniform sampler2DShadow uShadowMap;\n"                                   \
-  "float sunShadow(vec3 world, vec3 n, float dist) {\n"                     \
-  "  int i = 0;\n"                                                          \
-  "  while (i < uCascadeCount && dist > uCascadeFar[i]) ++i;\n"             \
-  "  if (i >= uCascadeCount) return 1.0;\n"                                 \
-  "  vec3 p = (uShadowMatrix[i] * vec4(world + n * uCascadeTexelWorld[i] * 1.5, 1.0)).xyz;\n" \
-  "  if (p.z >= 1.0) return 1.0;\n"                                         \
-  "  p.z -= 0.0015;\n"                                                      \
-  "  float lit = texture(uShadowMap, p);\n"                                 \
-  "  if (uShadowTaps >= 4) {\n"                                             \
-  "    lit += texture(uShadowMap, p + vec3(uShadowTexel * vec2( 1.2,  0.4), 0.0));\n" \
-  "    lit += texture(uShadowMap, p + vec3(uShadowTexel * vec2(-0.4,  1.2), 0.0));\n" \
-  "    lit += texture(uShadowMap, p + vec3(uShadowTexel * vec2(-1.2, -0.4), 0.0));\n" \
-  "    lit += texture(uShadowMap, p + vec3(uShadowTexel * vec2( 0.4, -1.2), 0.0));\n" \
-  "    lit /= 5.0;\n"                                                       \
-  "  }\n"                                                                   \
-  "  if (uShadowTaps >= 9) {\n"                                             \
-  "    float ring = texture(uShadowMap, p + vec3(uShadowTexel * vec2( 2.2,  1.4), 0.0))\n" \
-  "               + texture(uShadowMap, p + vec3(uShadowTexel * vec2(-1.4,  2.2), 0.0))\n" \
-  "               + texture(uShadowMap, p + vec3(uShadowTexel * vec2(-2.2, -1.4), 0.0))\n" \
-  "               + texture(uShadowMap, p + vec3(uShadowTexel * vec2( 1.4, -2.2), 0.0));\n" \
-  "    lit = (lit * 5.0 + ring) / 9.0;\n"                                   \
-  "  }\n"                                                                   \
-  "  float fade = smoothstep(0.85, 1.0, dist / uCascadeFar[uCascadeCount - 1]);\n" \
-  "  return mix(lit, 1.0, fade);\n"                                         \
-  "}\n"
-
-// Procedural surface detail in world space (SurfaceDetail): 1 asphalt, 2 grass, 3 concrete,
-// 4 windows, 5 water. Changes the base colour, and for water and glass the normal and shine.
-#define ENG_DETAIL_GLSL                                                     \
-  "float hash12(vec2 p) { vec3 q = fract(vec3(p.xyx) * 0.1031); q += dot(q, q.yzx + 33.33); return fract((q.x + q.y) * q.z); }\n" \
-  "float noise2(vec2 p) {\n"                                                \
-  "  vec2 i = floor(p); vec2 f = fract(p); vec2 u = f * f * (3.0 - 2.0 * f);\n" \
-  "  return mix(mix(hash12(i), hash12(i + vec2(1, 0)), u.x), mix(hash12(i + vec2(0, 1)), hash12(i + vec2(1, 1)), u.x), u.y);\n" \
-  "}\n"                                                                     \
-  "struct Detail { vec3 base; vec3 n; float shine; float glow; };\n"         \
-  "Detail surfaceDetail(int kind, vec3 base, vec3 w, vec3 n, float time) {\n" \
-  "  Detail d = Detail(base, n, 0.15, 0.0);\n"                              \
-  "  if (kind == 1) {\n"                                                    \
-  "    float grain = noise2(w.xz * 7.0) * 0.6 + noise2(w.xz * 23.0) * 0.4;\n" \
-  "    d.base = base * (0.82 + 0.3 * grain) * (0.9 + 0.18 * noise2(w.xz * 0.21));\n" \
-  "    d.shine = 0.05;\n"                                                   \
-  "  } else if (kind == 2) {\n"                                             \
-  "    float patches = noise2(w.xz * 0.07) * 0.6 + noise2(w.xz * 0.31) * 0.4;\n" \
-  "    vec3 dry = base * vec3(1.35, 1.2, 0.7);\n"                           \
-  "    d.base = mix(base, dry, smoothstep(0.45, 0.85, patches)) * (0.85 + 0.25 * noise2(w.xz * 3.1));\n" \
-  "    float shore = 1.0 - smoothstep(-0.7, -0.05, w.y);\n"                   \
-  "    d.base = mix(d.base, vec3(0.72, 0.66, 0.5), shore);\n"                \
-  "    d.shine = 0.02;\n"                                                   \
-  "  } else if (kind == 3) {\n"                                             \
-  "    vec3 a = abs(n);\n"                                                  \
-  "    vec2 uv = a.y > 0.5 ? w.xz : (a.x > a.z ? w.zy : w.xy);\n"           \
-  "    vec2 seam = abs(fract(uv / 3.0) - 0.5);\n"                           \
-  "    float line = step(0.47, max(seam.x, seam.y));\n"                     \
-  "    d.base = base * (0.88 + 0.2 * noise2(uv * 2.3)) * (1.0 - 0.18 * line);\n" \
-  "    d.shine = 0.06;\n"                                                   \
-  "  } else if (kind == 4) {\n"                                             \
-  "    if (abs(n.y) < 0.5) {\n"                                             \
-  "      vec2 side = normalize(vec2(-n.z, n.x));\n"                        \
-  "      vec2 cell = vec2(dot(w.xz, side) / 3.0, w.y / 3.4);\n"             \
-  "      vec2 f = fract(cell);\n"                                           \
-  "      float pane = step(0.18, f.x) * step(f.x, 0.82) * step(0.25, f.y) * step(f.y, 0.85);\n" \
-  "      float lamp = step(0.82, hash12(floor(cell) + floor(w.xz * 0.01) * 17.0));\n" \
-  "      vec3 glass = mix(vec3(0.16, 0.22, 0.3), vec3(0.95, 0.85, 0.55), lamp);\n" \
-  "      d.base = mix(base * (0.92 + 0.1 * noise2(cell * 5.0)), glass, pane);\n" \
-  "      d.shine = mix(0.06, 0.6, pane);\n"                                  \
-  "      d.glow = pane * lamp * 0.35;\n"                                     \
-  "    } else {\n"                                                          \
-  "      d.base = base * (0.85 + 0.2 * noise2(w.xz * 1.7));\n"              \
-  "    }\n"                                                                 \
-  "  } else if (kind == 5) {\n"                                             \
-  "    vec2 p = w.xz;\n"                                                    \
-  "    float gx = cos(p.x * 0.9 + time * 1.3) * 0.6 + cos((p.x + p.y) * 1.7 - time * 2.1) * 0.4;\n" \
-  "    float gz = cos(p.y * 1.1 - time * 1.1) * 0.6 + cos((p.x - p.y) * 1.5 + time * 1.7) * 0.4;\n" \
-  "    d.n = normalize(n + vec3(gx, 0.0, gz) * 0.08);\n"                    \
-  "    d.base = base * (0.9 + 0.15 * noise2(p * 0.4 + time * 0.2));\n"      \
-  "    d.shine = 0.9;\n"                                                    \
-  "  }\n"                                                                   \
-  "  return d;\n"                                                           \
-  "}\n"
-
-inline constexpr const char* kMeshFragment = "#version 330 core\n" ENG_FOG_GLSL ENG_TONE_GLSL ENG_SHADOW_GLSL ENG_DETAIL_GLSL R"(
+// The lit mesh pass. Compiled once per variant in use, with three values defined in front of it:
+// DETAIL, the surface detail kind (SurfaceDetail: 1 asphalt, 2 grass, 3 concrete, 4 windows,
+// 5 water, 0 none); CASCADES, the sun's shadow cascades (0..3); TAPS, filtered shadow samples
+// (1, 4 or 9). Variants rather than branches: a software rasteriser runs both sides of a branch.
+inline constexpr const char* kMeshFragmentBody = ENG_FOG_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -170,6 +75,63 @@ uniform vec4 uPointPosition[8];  // xyz position, w range
 uniform vec3 uPointColor[8];     // colour times intensity
 uniform vec4 uPointCone[8];      // xyz direction, w cosine of the half angle (-1: all round)
 out vec4 fragColor;
+
+// A soft shoulder instead of a hard clip where sun, specular and lamps add up past white; below
+// 0.8 colours stay as content picked them.
+vec3 toneCurve(vec3 c) {
+  vec3 over = max(c - 0.8, 0.0);
+  return min(c, vec3(0.8)) + 0.2 * over / (over + 0.2);
+}
+
+#if CASCADES > 0
+// Sun shadows from the cascades side by side in one depth atlas; each matrix maps a world position
+// to its cascade's atlas coordinates and depth. Filtered by the hardware's 2 x 2 comparison and,
+// at higher quality, by a ring of taps around it.
+uniform mat4 uShadowMatrix[CASCADES];
+uniform float uCascadeFar[CASCADES];
+uniform float uCascadeTexelWorld[CASCADES];
+uniform vec2 uShadowTexel;
+uniform sampler2DShadow uShadowMap;
+float sunShadow(vec3 world, vec3 n, float depth) {
+  int i = 0;
+#if CASCADES > 1
+  if (depth > uCascadeFar[0]) i = 1;
+#endif
+#if CASCADES > 2
+  if (depth > uCascadeFar[1]) i = 2;
+#endif
+  vec3 p = (uShadowMatrix[i] * vec4(world + n * uCascadeTexelWorld[i] * 1.5, 1.0)).xyz;
+  p.z -= 0.0015;
+  float lit = texture(uShadowMap, p);
+#if TAPS >= 4
+  lit += texture(uShadowMap, p + vec3(uShadowTexel * vec2( 1.2,  0.4), 0.0));
+  lit += texture(uShadowMap, p + vec3(uShadowTexel * vec2(-0.4,  1.2), 0.0));
+  lit += texture(uShadowMap, p + vec3(uShadowTexel * vec2(-1.2, -0.4), 0.0));
+  lit += texture(uShadowMap, p + vec3(uShadowTexel * vec2( 0.4, -1.2), 0.0));
+#if TAPS >= 9
+  lit += texture(uShadowMap, p + vec3(uShadowTexel * vec2( 2.2,  1.4), 0.0));
+  lit += texture(uShadowMap, p + vec3(uShadowTexel * vec2(-1.4,  2.2), 0.0));
+  lit += texture(uShadowMap, p + vec3(uShadowTexel * vec2(-2.2, -1.4), 0.0));
+  lit += texture(uShadowMap, p + vec3(uShadowTexel * vec2( 1.4, -2.2), 0.0));
+  lit /= 9.0;
+#else
+  lit /= 5.0;
+#endif
+#endif
+  // Fade out towards the shadow distance, and nothing beyond it.
+  float fade = clamp((depth / uCascadeFar[CASCADES - 1] - 0.85) / 0.15, 0.0, 1.0);
+  return mix(lit, 1.0, fade);
+}
+#endif
+
+#if DETAIL > 0
+float hash12(vec2 p) { vec3 q = fract(vec3(p.xyx) * 0.1031); q += dot(q, q.yzx + 33.33); return fract((q.x + q.y) * q.z); }
+float noise2(vec2 p) {
+  vec2 i = floor(p); vec2 f = fract(p); vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash12(i), hash12(i + vec2(1, 0)), u.x), mix(hash12(i + vec2(0, 1)), hash12(i + vec2(1, 1)), u.x), u.y);
+}
+#endif
+
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
@@ -178,17 +140,57 @@ void main() {
     vec2 uv = vec2(vLocal.x + vLocal.y, vLocal.z + vLocal.y) * 4.0 * vPattern.zw + vPattern.xy;
     base *= mod(floor(uv.x) + floor(uv.y), 2.0) < 1.0 ? 1.0 : 0.72;
   }
-  Detail detail = surfaceDetail(int(vParams.z + 0.5), base, vWorld, n, uTime);
-  base = detail.base;
-  float dist = distance(uCameraPosition, vWorld);
+  vec3 w = vWorld;
+  float shine = 0.15;
+  float glow = 0.0;
+#if DETAIL == 1
+  // Asphalt: fine grain and wide worn patches.
+  float grain = noise2(w.xz * 7.0) * 0.6 + noise2(w.xz * 23.0) * 0.4;
+  base *= (0.82 + 0.3 * grain) * (0.9 + 0.18 * noise2(w.xz * 0.21));
+  shine = 0.05;
+#elif DETAIL == 2
+  // Grass: dry and lush patches, a sandy shore where the ground dips under the water.
+  float patches = noise2(w.xz * 0.07) * 0.6 + noise2(w.xz * 0.31) * 0.4;
+  base = mix(base, base * vec3(1.35, 1.2, 0.7), smoothstep(0.45, 0.85, patches)) * (0.85 + 0.25 * noise2(w.xz * 3.1));
+  base = mix(base, vec3(0.72, 0.66, 0.5), 1.0 - smoothstep(-0.7, -0.05, w.y));
+  shine = 0.02;
+#elif DETAIL == 3
+  // Concrete: slabs three metres across with seams, in the plane the surface faces.
+  vec3 a = abs(n);
+  vec2 uv = a.y > 0.5 ? w.xz : (a.x > a.z ? w.zy : w.xy);
+  vec2 seam = abs(fract(uv / 3.0) - 0.5);
+  base *= (0.88 + 0.2 * noise2(uv * 2.3)) * (1.0 - 0.18 * step(0.47, max(seam.x, seam.y)));
+  shine = 0.06;
+#elif DETAIL == 4
+  // Windows: a pane every three metres, a floor every 3.4, some of them lit; plain roofs.
+  vec2 side = normalize(vec2(-n.z, n.x) + vec2(1e-4, 0.0));
+  vec2 cell = vec2(dot(w.xz, side) / 3.0, w.y / 3.4);
+  vec2 f = fract(cell);
+  float pane = step(0.18, f.x) * step(f.x, 0.82) * step(0.25, f.y) * step(f.y, 0.85) * step(abs(n.y), 0.5);
+  float lamp = step(0.82, hash12(floor(cell) + floor(w.xz * 0.01) * 17.0));
+  vec3 glass = mix(vec3(0.16, 0.22, 0.3), vec3(0.95, 0.85, 0.55), lamp);
+  base = mix(base * (0.9 + 0.12 * noise2(w.xz * 1.7 + w.y)), glass, pane);
+  shine = mix(0.06, 0.6, pane);
+  glow = pane * lamp * 0.35;
+#elif DETAIL == 5
+  // Water: waves running across the surface, tilting the normal.
+  vec2 p = w.xz;
+  float gx = cos(p.x * 0.9 + uTime * 1.3) * 0.6 + cos((p.x + p.y) * 1.7 - uTime * 2.1) * 0.4;
+  float gz = cos(p.y * 1.1 - uTime * 1.1) * 0.6 + cos((p.x - p.y) * 1.5 + uTime * 1.7) * 0.4;
+  n = normalize(n + vec3(gx, 0.0, gz) * 0.08);
+  base *= 0.9 + 0.15 * noise2(p * 0.4 + uTime * 0.2);
+  shine = 0.9;
+#endif
   vec3 toLight = -uSunDirection;
-  float diffuse = max(dot(detail.n, toLight), 0.0);
-  float depth = dot(vWorld - uCameraPosition, uCameraForward);
-  float shadow = diffuse > 0.0 && uCascadeCount > 0 ? sunShadow(vWorld, n, depth) : 1.0;
-  vec3 light = mix(uGroundAmbient, uAmbient, detail.n.y * 0.5 + 0.5) + uSunColor * diffuse * shadow;
+  float diffuse = max(dot(n, toLight), 0.0);
+#if CASCADES > 0
+  float shadow = sunShadow(vWorld, n, dot(vWorld - uCameraPosition, uCameraForward));
+#else
+  float shadow = 1.0;
+#endif
+  vec3 light = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5) + uSunColor * diffuse * shadow;
   vec3 toEye = normalize(uCameraPosition - vWorld);
-  float power = detail.shine > 0.5 ? 96.0 : 32.0;
-  float specular = diffuse > 0.0 ? pow(max(dot(detail.n, normalize(toLight + toEye)), 0.0), power) * detail.shine * shadow : 0.0;
+  float specular = pow(max(dot(n, normalize(toLight + toEye)), 0.0), shine > 0.5 ? 96.0 : 32.0) * shine * shadow * step(0.0001, diffuse);
   for (int i = 0; i < uPointCount; ++i) {
     vec3 d = uPointPosition[i].xyz - vWorld;
     float dist = length(d);
@@ -196,19 +198,20 @@ void main() {
     float fall = clamp(1.0 - dist / uPointPosition[i].w, 0.0, 1.0);
     float cone = uPointCone[i].w;
     float spot = cone <= -1.0 ? 1.0 : smoothstep(cone, mix(cone, 1.0, 0.3), dot(-l, uPointCone[i].xyz));
-    light += uPointColor[i] * fall * fall * spot * max(dot(detail.n, l), 0.0);
+    light += uPointColor[i] * fall * fall * spot * max(dot(n, l), 0.0);
   }
   vec3 c = base * light + uSunColor * specular;
-  if (detail.shine > 0.5) {
-    // Glass and water mirror the sky more the flatter they are seen.
-    float fresnel = pow(1.0 - max(dot(detail.n, toEye), 0.0), 4.0);
-    c = mix(c, uSkyReflection, fresnel * 0.6);
-  }
+#if DETAIL == 4 || DETAIL == 5
+  // Glass and water mirror the sky more the flatter they are seen.
+  float facing = 1.0 - max(dot(n, toEye), 0.0);
+  float fresnel = facing * facing;
+  c = mix(c, uSkyReflection, fresnel * fresnel * 0.6 * smoothstep(0.3, 0.6, shine));
+#endif
   c = toneCurve(c);
-  c = mix(c, base, max(vParams.y, detail.glow));
+  c = mix(c, base, max(vParams.y, glow));
   c *= 1.0 - 0.95 * clamp(vParams.x, 0.0, 1.0);
   c = mix(c, vTint.rgb, clamp(vTint.a, 0.0, 1.0));
-  fragColor = vec4(applyFog(c, dist), vColor.a);
+  fragColor = vec4(applyFog(c, distance(uCameraPosition, vWorld)), vColor.a);
 }
 )";
 
@@ -255,14 +258,18 @@ void main() {
   vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
   vec3 c = dir.y >= 0.0 ? mix(uHorizon, uZenith, pow(dir.y, 0.6))
                         : mix(uHorizon, uGround, pow(min(-dir.y * 4.0, 1.0), 0.7));
-  // Haze: a pale band along the horizon, warmer on the sun's side.
+  // Haze: a pale band along the horizon, warmer on the sun's side. Powers by multiplication:
+  // this runs on every sky pixel.
   float toSun = max(dot(dir, -uSunDirection), 0.0);
-  float haze = exp(-abs(dir.y) * 9.0);
-  vec3 hazeColor = mix(uHorizon, uSunColor, 0.25 * toSun) * 1.06;
-  c = mix(c, min(hazeColor, vec3(1.0)), haze * 0.5 * step(0.0, dir.y));
+  float band = 1.0 / (1.0 + abs(dir.y) * 9.0);
+  float haze = band * band * step(0.0, dir.y);
+  vec3 hazeColor = min(mix(uHorizon, uSunColor, 0.25 * toSun) * 1.06, vec3(1.0));
+  c = mix(c, hazeColor, haze * 0.5);
   // The sun: a disc with a glow around it.
+  float t2 = toSun * toSun, t4 = t2 * t2, t8 = t4 * t4;
+  float core = max(toSun - 0.985, 0.0) / 0.015;
+  float glow = core * core * core * 0.45 + t8 * t4 * 0.12;
   float disc = smoothstep(0.9994, 0.9997, toSun);
-  float glow = pow(toSun, 180.0) * 0.45 + pow(toSun, 12.0) * 0.12;
   c += uSunColor * (glow + disc * 2.0) * step(-0.02, dir.y);
   fragColor = vec4(min(c, vec3(1.0)), 1.0);
 }
@@ -324,8 +331,5 @@ void main() {
 )";
 
 #undef ENG_FOG_GLSL
-#undef ENG_TONE_GLSL
-#undef ENG_SHADOW_GLSL
-#undef ENG_DETAIL_GLSL
 
 }  // namespace eng::desktop::shaders
