@@ -168,10 +168,17 @@ void AddCountryside(const catalog::WorldRow& row, const OpenPlaces& open, eng::R
 
 bool Obstructs(const Piece& piece, const OpenPlaces& open) {
   const auto& route = open.route;
+  // Between two places a pilot flies straight, or along x then z, or along z then x.
+  auto wayClear = [&](const eng::Vec3& a, const eng::Vec3& b) {
+    const eng::Vec3 xFirst(b.x, 0, a.z), zFirst(a.x, 0, b.z);
+    return SegmentDistance(piece, a, b) >= kRouteClearance && SegmentDistance(piece, a, xFirst) >= kRouteClearance &&
+           SegmentDistance(piece, xFirst, b) >= kRouteClearance && SegmentDistance(piece, a, zFirst) >= kRouteClearance &&
+           SegmentDistance(piece, zFirst, b) >= kRouteClearance;
+  };
   for (size_t i = 0; i < route.size(); ++i) {
     if (RectDistance(piece, route[i].x, route[i].z) < kClearance) return true;
-    if (i > 0 && SegmentDistance(piece, route[0], route[i]) < kRouteClearance) return true;
-    if (i > 1 && SegmentDistance(piece, route[i - 1], route[i]) < kRouteClearance) return true;
+    if (i > 0 && !wayClear(route[0], route[i])) return true;
+    if (i > 1 && !wayClear(route[i - 1], route[i])) return true;
   }
   for (const eng::Vec3& post : open.posts) {
     if (RectDistance(piece, post.x, post.z) < kClearance) return true;

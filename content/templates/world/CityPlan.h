@@ -39,14 +39,15 @@ struct CityPlan {
 
 // What must stay open: `route` is the level's spawn point first, then each place it is fought
 // over, in order; `posts` are further places things stand (droids, turrets). Nothing is built
-// within `kClearance` of any of them or `kRouteClearance` of the straight ways from the spawn
-// point to each route place and from each route place to the next.
+// within `kClearance` of any of them or `kRouteClearance` of the ways from the spawn point to
+// each route place and from each route place to the next: straight, or along x and z in either
+// order, as a pilot steering by the axes flies them.
 struct OpenPlaces {
   std::span<const eng::Vec3> route;
   std::span<const eng::Vec3> posts;
 };
 inline constexpr float kClearance = 16;
-inline constexpr float kRouteClearance = 10;
+inline constexpr float kRouteClearance = 12;
 
 CityPlan PlanCity(const catalog::WorldRow& row, const OpenPlaces& open);
 
