@@ -5,6 +5,7 @@
 #include "content/catalog/ContentPacks.h"
 #include "content/catalog/Demonstration.h"
 #include "content/catalog/InputTable.h"
+#include "content/catalog/Worlds.h"
 #include "content/scenes/demo/DemonstrationScene.h"
 #include "content/scenes/gameplay/GamePlayScene.h"
 #include "content/scenes/menus/MenuScenes.h"
@@ -12,6 +13,7 @@
 #include "content/scenes/startup/StartUpScene.h"
 #include "content/templates/Templates.h"
 #include "engine/channel/ActivityReplySystem.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -29,6 +31,7 @@ void RegisterContent(eng::World& world) {
   world.system<eng::ActivityReplySystem>();
   eng::Input::Of(world).SetAxes(catalog::GameInputAxes());
   templates::RegisterTemplates(world);
+  world.system<eng::RenderWorld>().quality = catalog::QualityPreset(catalog::kDefaultQuality);
 
   // Build order. Index 0 is the start-up scene; the others are named after the Scenes values.
   eng::SceneRegistry& buildOrder = world.sceneRegistry();

@@ -44,9 +44,10 @@ inline constexpr float kRiverWaterLevel = -0.45f;
 inline constexpr float kRiverBedLevel = -3.0f;
 inline constexpr float kRiverBankWidth = 4.0f;  // metres of sloping bank each side
 
-// The renderer's quality presets, low to high; `kDefaultQuality` is what a fresh install uses.
+// The renderer's quality presets, low to high; `kDefaultQuality` is what a fresh install uses:
+// the one that holds its frame rate under software GL.
 std::span<const eng::RenderQuality> QualityPresets();
-inline constexpr std::string_view kDefaultQuality = "medium";
+inline constexpr std::string_view kDefaultQuality = "low";
 // The preset called `name`, or the default one.
 const eng::RenderQuality& QualityPreset(std::string_view name);
 

@@ -43,7 +43,7 @@ MeshPass::~MeshPass() {
 bool MeshPass::Init(std::string& error) {
   // The plainest variant now, so that a driver that cannot build the pass says so at start.
   auto plain = std::make_unique<GlProgram>();
-  if (!plain->Build(shaders::kMeshVertex, (std::string(kVersionLine) + "#define DETAIL 0\n#define CASCADES 0\n#define TAPS 1\n" +
+  if (!plain->Build(shaders::kMeshVertex, (std::string(kVersionLine) + "#define CASCADES 0\n#define TAPS 1\n#define DETAILS 0\n" +
                                                shaders::kMeshFragmentBody).c_str(), error)) {
     return false;
   }
@@ -53,16 +53,17 @@ bool MeshPass::Init(std::string& error) {
   return true;
 }
 
-const GlProgram* MeshPass::ProgramFor(SurfaceDetail detail, const ShadowUniforms& shadows) {
+const GlProgram* MeshPass::ProgramFor(const ShadowUniforms& shadows) {
   const int cascades = std::clamp(shadows.count, 0, kMaxShadowCascades);
   const int taps = cascades == 0 ? 1 : shadows.taps >= 9 ? 9 : shadows.taps >= 4 ? 4 : 1;
-  const int key = static_cast<int>(detail) * 100 + cascades * 10 + taps % 9;
+  const int details = shadows.details ? 1 : 0;
+  const int key = details * 100 + cascades * 10 + taps % 9;
   for (const Variant& v : variants_) {
     if (v.key == key) return v.program.get();
   }
-  const std::string source = std::string(kVersionLine) + "#define DETAIL " + std::to_string(static_cast<int>(detail)) +
-                             "\n#define CASCADES " + std::to_string(cascades) + "\n#define TAPS " +
-                             std::to_string(taps) + "\n" + shaders::kMeshFragmentBody;
+  const std::string source = std::string(kVersionLine) + "#define CASCADES " + std::to_string(cascades) + "\n#define TAPS " +
+                             std::to_string(taps) + "\n#define DETAILS " + std::to_string(details) + "\n" +
+                             shaders::kMeshFragmentBody;
   auto program = std::make_unique<GlProgram>();
   std::string error;
   if (!program->Build(shaders::kMeshVertex, source.c_str(), error)) {
@@ -159,10 +160,11 @@ void MeshPass::Submit(const std::vector<Batch>& batches, const ShadowUniforms* f
   const GlProgram* current = nullptr;
   for (const Batch& b : batches) {
     if (frame) {
-      const GlProgram* program = ProgramFor(b.detail, *frame);
+      const GlProgram* program = ProgramFor(*frame);
       if (!program) continue;
       if (program != current) SetFrameUniforms(*program, *frame);
       current = program;
+      glUniform1i(program->Location("uDetail"), static_cast<int>(b.detail));
     }
     b.mesh->DrawInstanced(instanceBuffer_, b.first * sizeof(MeshInstance), b.count);
     ++stats.drawCalls;

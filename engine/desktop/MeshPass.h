@@ -42,8 +42,7 @@ class MeshPass {
     uint32_t version = 0;
     std::unique_ptr<GlMesh> mesh;
   };
-  // Instances of one mesh with one kind of surface detail: the detail is a per-draw uniform, so
-  // the fragment shader branches on it uniformly.
+  // Instances of one mesh with one kind of surface detail (a per-draw uniform).
   struct Batch {
     const GlMesh* mesh;
     SurfaceDetail detail;
@@ -51,13 +50,13 @@ class MeshPass {
     int count;
   };
 
-  // The lit program for one surface detail under this frame's shadows, built on first use; null
+  // The lit program for this frame's shadow setting, built on first use; null
   // (with the error logged once) if the driver refuses it.
   struct Variant {
     int key;
     std::unique_ptr<GlProgram> program;  // null: failed to build
   };
-  const GlProgram* ProgramFor(SurfaceDetail detail, const ShadowUniforms& shadows);
+  const GlProgram* ProgramFor(const ShadowUniforms& shadows);
   const GlMesh* MeshFor(const MeshDraw& draw);
   void SetFrameUniforms(const GlProgram& program, const ShadowUniforms& shadows);
   void Upload();

@@ -14,7 +14,7 @@ void SceneRenderer::Render(const RenderList& list, const std::vector<CameraView>
     if (r.width <= 0 || r.height <= 0) continue;
     // Radar and overlay cameras (no sky) show the scene flat; only views of the world get shadows.
     if (camera.drawSky && !camera.clearDepthOnly) shadows_.Render(list, camera, meshes_, stats);
-    else shadows_.Disable();
+    else shadows_.Disable(list);
     glViewport(r.x, r.y, r.width, r.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(r.x, r.y, r.width, r.height);

@@ -50,10 +50,10 @@ void main() {
 }
 )";
 
-// The lit mesh pass. Compiled once per variant in use, with three values defined in front of it:
-// DETAIL, the surface detail kind (SurfaceDetail: 1 asphalt, 2 grass, 3 concrete, 4 windows,
-// 5 water, 0 none); CASCADES, the sun's shadow cascades (0..3); TAPS, filtered shadow samples
-// (1, 4 or 9). Variants rather than branches: a software rasteriser runs both sides of a branch.
+// The lit mesh pass. Compiled once per shadow setting in use, with two values defined in front of
+// it: CASCADES, the sun's shadow cascades (0..3), TAPS, filtered shadow samples (1, 4 or 9), and
+// DETAILS, 1 to paint surface detail (which kind is a per-draw uniform). A software rasteriser
+// runs every branch of a shader, so what a quality leaves out is compiled out.
 inline constexpr const char* kMeshFragmentBody = ENG_FOG_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -70,6 +70,7 @@ uniform vec3 uAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uSkyReflection;
 uniform float uTime;
+uniform int uDetail;  // SurfaceDetail of the draw: 1 asphalt, 2 grass, 3 concrete, 4 windows, 5 water
 uniform int uPointCount;
 uniform vec4 uPointPosition[8];  // xyz position, w range
 uniform vec3 uPointColor[8];     // colour times intensity
@@ -124,13 +125,11 @@ float sunShadow(vec3 world, vec3 n, float depth) {
 }
 #endif
 
-#if DETAIL > 0
 float hash12(vec2 p) { vec3 q = fract(vec3(p.xyx) * 0.1031); q += dot(q, q.yzx + 33.33); return fract((q.x + q.y) * q.z); }
 float noise2(vec2 p) {
   vec2 i = floor(p); vec2 f = fract(p); vec2 u = f * f * (3.0 - 2.0 * f);
   return mix(mix(hash12(i), hash12(i + vec2(1, 0)), u.x), mix(hash12(i + vec2(0, 1)), hash12(i + vec2(1, 1)), u.x), u.y);
 }
-#endif
 
 void main() {
   vec3 n = normalize(vNormal);
@@ -143,25 +142,26 @@ void main() {
   vec3 w = vWorld;
   float shine = 0.15;
   float glow = 0.0;
-#if DETAIL == 1
+#if DETAILS
+  if (uDetail == 1) {
   // Asphalt: fine grain and wide worn patches.
   float grain = noise2(w.xz * 7.0) * 0.6 + noise2(w.xz * 23.0) * 0.4;
   base *= (0.82 + 0.3 * grain) * (0.9 + 0.18 * noise2(w.xz * 0.21));
   shine = 0.05;
-#elif DETAIL == 2
+  } else if (uDetail == 2) {
   // Grass: dry and lush patches, a sandy shore where the ground dips under the water.
   float patches = noise2(w.xz * 0.07) * 0.6 + noise2(w.xz * 0.31) * 0.4;
   base = mix(base, base * vec3(1.35, 1.2, 0.7), smoothstep(0.45, 0.85, patches)) * (0.85 + 0.25 * noise2(w.xz * 3.1));
   base = mix(base, vec3(0.72, 0.66, 0.5), 1.0 - smoothstep(-0.7, -0.05, w.y));
   shine = 0.02;
-#elif DETAIL == 3
+  } else if (uDetail == 3) {
   // Concrete: slabs three metres across with seams, in the plane the surface faces.
   vec3 a = abs(n);
   vec2 uv = a.y > 0.5 ? w.xz : (a.x > a.z ? w.zy : w.xy);
   vec2 seam = abs(fract(uv / 3.0) - 0.5);
   base *= (0.88 + 0.2 * noise2(uv * 2.3)) * (1.0 - 0.18 * step(0.47, max(seam.x, seam.y)));
   shine = 0.06;
-#elif DETAIL == 4
+  } else if (uDetail == 4) {
   // Windows: a pane every three metres, a floor every 3.4, some of them lit; plain roofs.
   vec2 side = normalize(vec2(-n.z, n.x) + vec2(1e-4, 0.0));
   vec2 cell = vec2(dot(w.xz, side) / 3.0, w.y / 3.4);
@@ -172,7 +172,7 @@ void main() {
   base = mix(base * (0.9 + 0.12 * noise2(w.xz * 1.7 + w.y)), glass, pane);
   shine = mix(0.06, 0.6, pane);
   glow = pane * lamp * 0.35;
-#elif DETAIL == 5
+  } else if (uDetail == 5) {
   // Water: waves running across the surface, tilting the normal.
   vec2 p = w.xz;
   float gx = cos(p.x * 0.9 + uTime * 1.3) * 0.6 + cos((p.x + p.y) * 1.7 - uTime * 2.1) * 0.4;
@@ -180,6 +180,7 @@ void main() {
   n = normalize(n + vec3(gx, 0.0, gz) * 0.08);
   base *= 0.9 + 0.15 * noise2(p * 0.4 + uTime * 0.2);
   shine = 0.9;
+  }
 #endif
   vec3 toLight = -uSunDirection;
   float diffuse = max(dot(n, toLight), 0.0);
@@ -201,12 +202,12 @@ void main() {
     light += uPointColor[i] * fall * fall * spot * max(dot(n, l), 0.0);
   }
   vec3 c = base * light + uSunColor * specular;
-#if DETAIL == 4 || DETAIL == 5
+  if (uDetail >= 4) {
   // Glass and water mirror the sky more the flatter they are seen.
   float facing = 1.0 - max(dot(n, toEye), 0.0);
   float fresnel = facing * facing;
   c = mix(c, uSkyReflection, fresnel * fresnel * 0.6 * smoothstep(0.3, 0.6, shine));
-#endif
+  }
   c = toneCurve(c);
   c = mix(c, base, max(vParams.y, glow));
   c *= 1.0 - 0.95 * clamp(vParams.x, 0.0, 1.0);

@@ -111,6 +111,7 @@ const ShadowUniforms& ShadowPass::Render(const RenderList& list, const CameraVie
   const RenderQuality& quality = list.quality;
   const int cascades = std::clamp(quality.shadowCascades, 0, kMaxShadowCascades);
   uniforms_.count = 0;
+  uniforms_.details = quality.surfaceDetail;
   if (cascades == 0 || quality.shadowMapSize <= 0 || quality.shadowDistance <= 0 || list.lighting.sunIntensity <= 0) {
     return uniforms_;
   }

@@ -24,6 +24,7 @@ struct ShadowUniforms {
   int taps = 1;
   Vec2 texel{0.0f};  // one texel in atlas coordinates
   GLuint texture = 0;
+  bool details = true;  // the quality paints surface detail (not part of the shadows, but set per frame with them)
 };
 
 // The light's view-projection of one cascade around a slice of the camera's view. Rounded to whole
@@ -44,7 +45,10 @@ class ShadowPass {
   // Draws the casters of `list` into the atlas for `camera`; leaves the framebuffer that was
   // bound before bound again. Returns what the mesh pass samples (count 0 without a sun).
   const ShadowUniforms& Render(const RenderList& list, const CameraView& camera, MeshPass& meshes, RenderStats& stats);
-  void Disable() { uniforms_.count = 0; }
+  void Disable(const RenderList& list) {
+    uniforms_.count = 0;
+    uniforms_.details = list.quality.surfaceDetail;
+  }
   const ShadowUniforms& uniforms() const { return uniforms_; }
 
  private:

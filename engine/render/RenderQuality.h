@@ -13,6 +13,7 @@ struct RenderQuality {
   int shadowFilterTaps = 4;     // 1 (hardware 2 x 2 only), 4 or 9 filtered samples per pixel
   float viewDistance = 450;     // metres; meshes wholly beyond it are not drawn (0: no limit)
   int particleBudget = 1500;    // particles drawn per frame at most, nearest first (0: no cap)
+  bool surfaceDetail = true;    // procedural surface detail (asphalt, grass, ...); off: flat colours
 };
 
 }  // namespace eng

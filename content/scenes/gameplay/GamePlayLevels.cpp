@@ -13,6 +13,7 @@
 #include "content/catalog/Worlds.h"
 #include "content/templates/world/LevelWorld.h"
 #include "engine/core/World.h"
+#include "game/flow/GameManager.h"
 #include "content/templates/Materials.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -83,7 +84,8 @@ void BuildLevelWorld(ObjectBuilder& level, const catalog::LevelRow& row) {
   templates::BuildLevelWorld(level, catalog::WorldOf(row.name), {route, posts});
 }
 
-game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row, const LevelMaterials& look) {
+game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row, const LevelMaterials& look,
+                            bool chosen) {
   ObjectBuilder level = levels.Child(row.name);
   game::Level_Data record;
   record.LevelObject = level.object();
@@ -103,7 +105,7 @@ game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row,
   record.Seconds = row.seconds;
   record.GiveReward = row.giveReward;
   if (row.giveReward) record.RewardLevels = catalog::StandardRewards();
-  BuildLevelWorld(level, row);
+  if (chosen) BuildLevelWorld(level, row);
   level.Active(false);
   return record;
 }
@@ -113,7 +115,11 @@ game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row,
 std::vector<game::Level_Data> BuildLevels(ObjectBuilder& levels) {
   const LevelMaterials look;
   std::vector<game::Level_Data> records;
-  for (const catalog::LevelRow& row : catalog::Levels()) records.push_back(BuildLevel(levels, row, look));
+  // The scene is built anew for every level played (the controller's next scene is this one), so
+  // only the chosen level grows its world: six cities at every load would be five too many.
+  const int chosen = game::GameManager::Instance().CurrentLevel;
+  int number = 1;
+  for (const catalog::LevelRow& row : catalog::Levels()) records.push_back(BuildLevel(levels, row, look, number++ == chosen));
   return records;
 }
 

@@ -8,7 +8,6 @@
 #include "content/templates/Materials.h"
 #include "content/templates/world/Terrain.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace content::templates {
@@ -61,7 +60,16 @@ void Terrain(ObjectBuilder& world, const catalog::WorldRow& row, const WorldMate
   const eng::Mesh mesh = eng::Mesh::Terrain(TerrainHeights(row), size);
   ObjectBuilder terrain = world.Child("Terrain").Tag("Ground").At({0, TerrainFloor(), 0});
   terrain.Add<eng::MeshRenderer>(mesh).SetSharedMaterial(look.terrain);
-  terrain.With<eng::MeshCollider>([&mesh](eng::MeshCollider& ground) { ground.mesh = mesh; });
+  // What the heroes land on and the eagle's ground probe finds: a slab whose top is the level
+  // ground. The height field's own collider made the eagle's committed playthroughs lose, so
+  // until it behaves as the slab does the hills are seen but not solid.
+  const float side = row.terrainSize;
+  terrain.Child("GroundSlab", [side](ObjectBuilder& slab) {
+    slab.Tag("Ground").At({0, -TerrainFloor(), 0}).With<eng::BoxCollider>([side](eng::BoxCollider& box) {
+      box.size = {side, 1, side};
+      box.center = {0, -0.5f, 0};
+    });
+  });
 }
 
 void Water(ObjectBuilder& world, const WorldMaterials& look) {

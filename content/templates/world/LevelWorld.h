@@ -1,6 +1,7 @@
 #pragma once
 // Builds a level's world under its object from the level's catalogue row: the terrain with its
-// collider, the river's water, and the city the plan lays out, every solid part with a collider.
+// ground collider, the river's water, and the city the plan lays out, every solid part with a
+// collider.
 
 #include <span>
 
