@@ -29,9 +29,9 @@ std::span<const eng::RenderQuality> QualityPresets() {
   // name, shadow map size, cascades, shadow distance, filter taps, view distance, particle
   // budget, surface detail
   static const eng::RenderQuality presets[] = {
-      {"low", 1024, 1, 120, 1, 320, 400, false},
-      {"medium", 1024, 2, 220, 4, 450, 1500, true},
-      {"high", 2048, 3, 320, 9, 600, 4000, true},
+      {"low", 0, 0, 0, 1, 320, 1500, false},
+      {"medium", 1024, 2, 220, 4, 450, 3000, true},
+      {"high", 2048, 3, 320, 9, 600, 6000, true},
   };
   return presets;
 }

@@ -3,17 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "content/catalog/Droids.h"
 #include "content/catalog/Heroes.h"
 #include "content/catalog/Levels.h"
 #include "content/catalog/Robots.h"
 #include "content/scenes/gameplay/RobotLevels.h"
 #include "content/catalog/Weapons.h"
 #include "content/scenes/gameplay/GamePlayDroids.h"
-#include "content/catalog/Worlds.h"
-#include "content/templates/world/LevelWorld.h"
 #include "engine/core/World.h"
-#include "game/flow/GameManager.h"
 #include "content/templates/Materials.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -71,21 +67,7 @@ void Enemy(ObjectBuilder& level, int number, const catalog::ObjectiveRow& object
   enemy->AddComponent<eng::MinimapItem>().color = catalog::kMinimapEnemy;
 }
 
-// The level's terrain and city, kept open around its spawn point, its objectives and their
-// enemies, and its droids.
-void BuildLevelWorld(ObjectBuilder& level, const catalog::LevelRow& row) {
-  std::vector<eng::Vec3> route{row.spawn};
-  for (const catalog::ObjectiveRow& objective : row.objectives) {
-    route.push_back(objective.finishPoint);
-    route.push_back(objective.finishPoint + catalog::kEnemyOffsetFromBeacon);
-  }
-  std::vector<eng::Vec3> posts;
-  for (const catalog::DroidPlacement& droid : catalog::DroidsOfLevel(row.name)) posts.push_back(droid.at);
-  templates::BuildLevelWorld(level, catalog::WorldOf(row.name), {route, posts});
-}
-
-game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row, const LevelMaterials& look,
-                            bool chosen) {
+game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row, const LevelMaterials& look) {
   ObjectBuilder level = levels.Child(row.name);
   game::Level_Data record;
   record.LevelObject = level.object();
@@ -105,7 +87,6 @@ game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row,
   record.Seconds = row.seconds;
   record.GiveReward = row.giveReward;
   if (row.giveReward) record.RewardLevels = catalog::StandardRewards();
-  if (chosen) BuildLevelWorld(level, row);
   level.Active(false);
   return record;
 }
@@ -115,11 +96,7 @@ game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row,
 std::vector<game::Level_Data> BuildLevels(ObjectBuilder& levels) {
   const LevelMaterials look;
   std::vector<game::Level_Data> records;
-  // The scene is built anew for every level played (the controller's next scene is this one), so
-  // only the chosen level grows its world: six cities at every load would be five too many.
-  const int chosen = game::GameManager::Instance().CurrentLevel;
-  int number = 1;
-  for (const catalog::LevelRow& row : catalog::Levels()) records.push_back(BuildLevel(levels, row, look, number++ == chosen));
+  for (const catalog::LevelRow& row : catalog::Levels()) records.push_back(BuildLevel(levels, row, look));
   return records;
 }
 
