@@ -61,11 +61,15 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_) {
-      if (c->destroyRequested_) continue;
-      if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
-    }
+    CollectOwn<T>(out);
     return out;
+  }
+  // The same into a list the caller keeps (cleared first), so that code run every frame
+  // allocates nothing once the list has grown.
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const {
+    out.clear();
+    CollectOwn<T>(out);
   }
   // Searches this object, then its descendants depth first. Inactive objects are skipped unless asked.
   template <class T>
@@ -83,6 +87,11 @@ class GameObject final : public Object {
     std::vector<T*> out;
     CollectInChildren<T>(out, includeInactive);
     return out;
+  }
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren<T>(out, includeInactive);
   }
   // Searches this object, then its ancestors.
   template <class T>
@@ -122,10 +131,15 @@ class GameObject final : public Object {
   void RefreshActiveInHierarchy();
   bool Deliver(std::string_view message, const MessageArg& arg);
   template <class T>
-  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (includeInactive || activeInHierarchy_) {
-      for (T* c : GetComponents<T>()) out.push_back(c);
+  void CollectOwn(std::vector<T*>& out) const {
+    for (const auto& c : components_) {
+      if (c->destroyRequested_) continue;
+      if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
     }
+  }
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (includeInactive || activeInHierarchy_) CollectOwn<T>(out);
     for (const Transform* child : transform_.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
   }
 

@@ -40,6 +40,8 @@ ColliderState* Internals::State(const Collider& c) { return c.state_.get(); }
 BodyState* Internals::State(const Rigidbody& r) { return r.state_.get(); }
 std::unique_ptr<ColliderState>& Internals::Slot(Collider& c) { return c.state_; }
 std::unique_ptr<BodyState>& Internals::Slot(Rigidbody& r) { return r.state_; }
+std::unique_ptr<ColliderState>& Internals::Parked(Collider& c) { return c.parked_; }
+std::unique_ptr<BodyState>& Internals::Parked(Rigidbody& r) { return r.parked_; }
 Vec3& Internals::StoredVelocity(Rigidbody& r) { return r.velocity_; }
 Vec3& Internals::StoredAngularVelocity(Rigidbody& r) { return r.angularVelocity_; }
 

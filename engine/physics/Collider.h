@@ -56,7 +56,8 @@ class Collider : public Component {
 
  private:
   friend struct physics::Internals;
-  std::unique_ptr<physics::ColliderState> state_;
+  std::unique_ptr<physics::ColliderState> state_;   // while in the physics world
+  std::unique_ptr<physics::ColliderState> parked_;  // kept while out of it, for the next time
 };
 
 }  // namespace eng

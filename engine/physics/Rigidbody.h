@@ -127,6 +127,7 @@ class Rigidbody : public Component {
  private:
   friend struct physics::Internals;
   std::unique_ptr<physics::BodyState> state_;  // while simulated
+  std::unique_ptr<physics::BodyState> parked_;  // kept while not simulated, for the next time
   Vec3 velocity_{0.0f};                        // kept while not simulated
   Vec3 angularVelocity_{0.0f};
 };

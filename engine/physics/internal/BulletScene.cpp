@@ -148,17 +148,40 @@ BulletScene::~BulletScene() {
 // ---------------------------------------------------------------------------------------------
 // Colliders
 
+namespace {
+
+// Simple shapes come out of BuildShape the same every time; meshes are built again (they are
+// seldom switched off and on, and a faulty one says so each time it joins).
+bool ReusableShape(const ColliderState& s, const ColliderShape& desc, const Vec3& scale) {
+  const bool simple = desc.kind == ColliderShape::Kind::Box || desc.kind == ColliderShape::Kind::Sphere ||
+                      desc.kind == ColliderShape::Kind::Capsule;
+  return simple && s.built.shape && desc == s.appliedShape && scale == s.appliedScale;
+}
+
+}  // namespace
+
 void BulletScene::AddCollider(Collider& c) {
   auto& slot = Internals::Slot(c);
   if (slot) return;
-  slot = std::make_unique<ColliderState>(*this, c, ++nextSerial_);
+  if (auto& parked = Internals::Parked(c)) {
+    slot = std::move(parked);
+    slot->scene = this;
+    slot->Rejoin(++nextSerial_);
+  } else {
+    slot = std::make_unique<ColliderState>(*this, c, ++nextSerial_);
+  }
   ColliderState& s = *slot;
   s.isController = dynamic_cast<CharacterController*>(&c) != nullptr;
   s.index = colliders_.size();
   colliders_.push_back(&s);
-  s.appliedShape = c.shape();
-  s.appliedScale = c.transform().lossyScale();
-  s.built = BuildShape(s.appliedShape, s.appliedScale, s.isController);
+  ColliderShape desc = c.shape();
+  const Vec3 scale = c.transform().lossyScale();
+  if (!ReusableShape(s, desc, scale)) {
+    s.built = BuiltShape{};  // the old shape goes before the new one is made, as it did with a new state
+    s.appliedShape = std::move(desc);
+    s.appliedScale = scale;
+    s.built = BuildShape(s.appliedShape, s.appliedScale, s.isController);
+  }
   s.built.shape->setUserPointer(&s);
   s.appliedLayer = LayerOf(s);
   s.appliedMaterial = c.material;
@@ -186,6 +209,7 @@ void BulletScene::RemoveCollider(Collider& c, bool notify) {
   auto& slot = Internals::Slot(c);
   if (!slot) return;
   ColliderState& s = *slot;
+  const bool leaving = s.body && !s.body->rigidbody->isActiveAndEnabled();
   std::vector<ContactTracker::Exit> exits = contacts_.Forget(s);
   for (ColliderState* other : s.ignoring) {
     auto& list = other->ignoring;
@@ -195,7 +219,7 @@ void BulletScene::RemoveCollider(Collider& c, bool notify) {
   DetachFromBody(s);
   if (s.object) {
     dynamics_->removeCollisionObject(s.object.get());
-    s.object.reset();
+    s.spareObject = std::move(s.object);
   }
   if (s.attached) {
     if (BodyState* b = Internals::State(*s.attached)) {
@@ -208,14 +232,19 @@ void BulletScene::RemoveCollider(Collider& c, bool notify) {
   colliders_[s.index] = last;
   last->index = s.index;
   colliders_.pop_back();
-  RebuildDirtyBodies();
-  slot.reset();
+  // A body whose object is being switched off leaves right after its colliders: rebuilt now, it
+  // would join Bullet's world without them only to leave it again. It waits (out of the world)
+  // and is rebuilt at the next Settle if it stays after all.
+  if (!leaving) RebuildDirtyBodies();
+  // Kept for when it joins again (freed with the component).
+  Internals::Parked(c) = std::move(slot);
   if (notify) contacts_.Exits(std::move(exits));
 }
 
 Rigidbody* BulletScene::FindBody(Collider& c) const {
   for (Transform* t = &c.transform(); t; t = t->parent()) {
-    for (Rigidbody* rb : t->gameObject().GetComponents<Rigidbody>()) {
+    t->gameObject().GetComponents<Rigidbody>(foundBodies_);
+    for (Rigidbody* rb : foundBodies_) {
       if (Internals::State(*rb)) return rb;
     }
   }
@@ -264,7 +293,7 @@ void BulletScene::Resolve(ColliderState& s) {
   if (solid) {
     if (s.object) {
       dynamics_->removeCollisionObject(s.object.get());
-      s.object.reset();
+      s.spareObject = std::move(s.object);
     }
     if (!s.body) {
       body->solids.push_back(&s);
@@ -278,7 +307,14 @@ void BulletScene::Resolve(ColliderState& s) {
 
 void BulletScene::EnsureOwnObject(ColliderState& s) {
   if (!s.object) {
-    s.object = std::make_unique<btCollisionObject>();
+    if (s.spareObject) {
+      // The memory of the object it had, made anew: exactly what a new object would be.
+      s.object = std::move(s.spareObject);
+      std::destroy_at(s.object.get());
+      new (s.object.get()) btCollisionObject();
+    } else {
+      s.object = std::make_unique<btCollisionObject>();
+    }
     s.object->setUserPointer(static_cast<Participant*>(&s));
     s.object->setCollisionShape(s.built.shape.get());
     const Transform& t = s.collider->transform();
@@ -406,12 +442,23 @@ void BulletScene::MoveOwnObject(ColliderState& s, const btTransform& pose) {
 void BulletScene::AddBody(Rigidbody& r) {
   auto& slot = Internals::Slot(r);
   if (slot) return;
-  slot = std::make_unique<BodyState>(*this, r);
+  btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, nullptr);
+  if (auto& parked = Internals::Parked(r)) {
+    slot = std::move(parked);
+    slot->scene = this;
+    slot->Rejoin();
+    // The memory of the body it had, made anew: exactly what a new body would be.
+    info.m_collisionShape = &slot->empty;
+    std::destroy_at(slot->body.get());
+    new (slot->body.get()) btRigidBody(info);
+  } else {
+    slot = std::make_unique<BodyState>(*this, r);
+    info.m_collisionShape = &slot->empty;
+    slot->body = std::make_unique<btRigidBody>(info);
+  }
   BodyState& b = *slot;
   b.index = bodies_.size();
   bodies_.push_back(&b);
-  btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &b.empty);
-  b.body = std::make_unique<btRigidBody>(info);
   b.body->setUserPointer(static_cast<Participant*>(&b));
   const Transform& t = r.transform();
   b.syncedPosition = t.position();
@@ -424,7 +471,8 @@ void BulletScene::AddBody(Rigidbody& r) {
   b.body->setAngularVelocity(ToBt(Internals::StoredAngularVelocity(r)));
   MarkDirty(b);
   // Colliders on this object and below that were static, or part of a body further up, join it.
-  for (Collider* c : r.gameObject().GetComponentsInChildren<Collider>()) {
+  r.gameObject().GetComponentsInChildren<Collider>(joiningColliders_);
+  for (Collider* c : joiningColliders_) {
     ColliderState* s = Internals::State(*c);
     if (s && !s->unbound) Resolve(*s);  // the unbound ones find it when they settle
   }
@@ -440,7 +488,10 @@ void BulletScene::RemoveBody(Rigidbody& r, bool settle) {
     dynamics_->removeRigidBody(b.body.get());
     b.inWorld = false;
   }
-  std::vector<ColliderState*> members = b.solids;
+  // The scene's list, so that a pooled body leaving allocates nothing (nothing below removes
+  // another body).
+  std::vector<ColliderState*>& members = leavingMembers_;
+  members.assign(b.solids.begin(), b.solids.end());
   members.insert(members.end(), b.riders.begin(), b.riders.end());
   for (ColliderState* s : b.solids) s->body = nullptr;
   b.solids.clear();
@@ -454,12 +505,15 @@ void BulletScene::RemoveBody(Rigidbody& r, bool settle) {
   // Its colliders stay registered; they become static or join a body further up.
   for (ColliderState* s : members) {
     s->attached = nullptr;
-    if (s->object) dynamics_->removeCollisionObject(s->object.get());
-    s->object.reset();
+    if (s->object) {
+      dynamics_->removeCollisionObject(s->object.get());
+      s->spareObject = std::move(s->object);
+    }
     if (!s->unbound) pending_.push_back(s);
     s->unbound = true;
   }
-  slot.reset();
+  // Kept for when it joins again (freed with the component).
+  Internals::Parked(r) = std::move(slot);
   if (!settle) return;
   // Those about to leave anyway (their object is being deactivated) wait, and usually never
   // need a place again.

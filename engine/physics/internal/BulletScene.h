@@ -160,6 +160,9 @@ class BulletScene {
   std::vector<ColliderState*> pending_;  // unbound colliders waiting for Settle
   std::vector<ColliderState*> settling_;  // those Settle works through
   std::vector<BodyState*> rebuilding_;    // the dirty bodies being rebuilt
+  std::vector<ColliderState*> leavingMembers_;  // the colliders of a body RemoveBody takes out
+  std::vector<Collider*> joiningColliders_;     // those AddBody looks at
+  mutable std::vector<Rigidbody*> foundBodies_;  // those FindBody looks at
   uint32_t nextSerial_ = 0;
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
   std::array<uint32_t, 32> layerCollides_;

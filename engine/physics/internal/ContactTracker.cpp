@@ -248,16 +248,30 @@ void ContactTracker::Dispatch(BulletScene&) {
 void ContactTracker::Exits(std::vector<Exit> exits) {
   if (dispatching_) {
     deferredExits_.insert(deferredExits_.end(), exits.begin(), exits.end());
-    return;
+  } else {
+    for (const Exit& exit : exits) DeliverExit(exit);
   }
-  for (const Exit& exit : exits) DeliverExit(exit);
+  Recycle(std::move(exits));
+}
+
+void ContactTracker::Recycle(std::vector<Exit> exits) {
+  // A few lists cover exits delivered from inside other exits' callbacks.
+  constexpr size_t kSpareLists = 8;
+  if (exits.capacity() == 0 || spareExitLists_.size() >= kSpareLists) return;
+  exits.clear();
+  spareExitLists_.push_back(std::move(exits));
 }
 
 void ContactTracker::FlushDeferredExits() {
   while (!deferredExits_.empty()) {
     std::vector<Exit> exits;
+    if (!spareExitLists_.empty()) {
+      exits.swap(spareExitLists_.back());
+      spareExitLists_.pop_back();
+    }
     exits.swap(deferredExits_);
     for (const Exit& exit : exits) DeliverExit(exit);
+    Recycle(std::move(exits));
   }
 }
 
@@ -328,6 +342,10 @@ void ContactTracker::Deliver(Kind kind, Collider& self, Collider& other, const C
 std::vector<ContactTracker::Exit> ContactTracker::Forget(ColliderState& leaving) {
   std::vector<Exit> exits;
   if (leaving.contactCount == 0) return exits;
+  if (!spareExitLists_.empty()) {
+    exits.swap(spareExitLists_.back());
+    spareExitLists_.pop_back();
+  }
   size_t out = 0;
   for (size_t i = 0; i < pairs_.size(); ++i) {
     Pair& p = pairs_[i];

@@ -80,6 +80,8 @@ class ContactTracker {
   void CopyPoints(size_t touchBegin, size_t touchEnd, Event& event);
   static bool Listens(const ColliderState& s, Callback c);
   void FlushDeferredExits();
+  // Keeps an emptied exit list's room for the next collider that leaves with contacts.
+  void Recycle(std::vector<Exit> exits);
   void DeliverExit(const Exit& exit);
   void Deliver(Kind kind, Collider& self, Collider& other, const ContactPoint* points, uint32_t count, bool flip,
                const Vec3& relativeVelocity);
@@ -91,6 +93,7 @@ class ContactTracker {
   std::vector<Event> events_;
   bool dispatching_ = false;
   std::vector<Exit> deferredExits_;
+  std::vector<std::vector<Exit>> spareExitLists_;
   std::vector<ContactPoint> points_;
   std::vector<Event> deliveringEvents_;         // the events of the step being delivered
   std::vector<ContactPoint> deliveringPoints_;  // and their points

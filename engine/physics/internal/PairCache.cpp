@@ -17,7 +17,15 @@ btBroadphasePair* PairCache::addOverlappingPair(btBroadphaseProxy* proxy0, btBro
 }
 
 void PairCache::Link(btBroadphaseProxy* from, btBroadphaseProxy* to) {
-  std::vector<btBroadphaseProxy*>& list = partners_[from];
+  auto it = partners_.find(from);
+  if (it == partners_.end() && !retired_.empty()) {
+    Partners::node_type entry = std::move(retired_.back());
+    retired_.pop_back();
+    entry.key() = from;
+    it = partners_.insert(std::move(entry)).position;
+  }
+  if (it == partners_.end()) it = partners_.try_emplace(from).first;
+  std::vector<btBroadphaseProxy*>& list = it->second;
   // Room for a crowd's neighbours from the start, so that the lists seldom grow in a frame.
   if (list.capacity() == 0) list.reserve(kPartnersReserved);
   list.push_back(to);
@@ -32,9 +40,18 @@ void* PairCache::removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphasePr
 void PairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
   auto it = partners_.find(proxy);
   if (it == partners_.end()) return;
-  const std::vector<btBroadphaseProxy*> others = it->second;
-  for (btBroadphaseProxy* other : others) removeOverlappingPair(proxy, other, dispatcher);
-  partners_.erase(proxy);
+  // Removing a pair edits the list, so walk a copy (in the same order: the pair array's order
+  // after the removals depends on it).
+  leaving_.assign(it->second.begin(), it->second.end());
+  for (btBroadphaseProxy* other : leaving_) removeOverlappingPair(proxy, other, dispatcher);
+  Retire(proxy);
+}
+
+void PairCache::Retire(btBroadphaseProxy* proxy) {
+  Partners::node_type entry = partners_.extract(proxy);
+  if (entry.empty()) return;
+  entry.mapped().clear();
+  retired_.push_back(std::move(entry));
 }
 
 void PairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {

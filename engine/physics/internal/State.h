@@ -70,6 +70,31 @@ struct ColliderState : Participant {
   int contactCount = 0;                  // tracked touching pairs
   std::vector<ColliderState*> ignoring;  // IgnoreCollision partners
 
+  // Kept while the collider is out of the world (see Internals::Parked): the memory of its own
+  // object, made anew in place when it is needed again.
+  std::unique_ptr<btCollisionObject> spareObject;
+
+  // A parked state joining again: as a new one would be, keeping its shape (when the collider's
+  // still matches, which the caller checks) and the room of its lists.
+  void Rejoin(uint32_t serialNumber) {
+    motion = Motion::Static;
+    serial = serialNumber;
+    isController = false;
+    index = 0;
+    appliedTrigger = false;
+    appliedLayer = 0;
+    appliedMaterial = PhysicMaterial{};
+    attached = nullptr;
+    body = nullptr;
+    resolvedParent = nullptr;
+    unbound = true;
+    syncedPosition = Vec3(0.0f);
+    syncedRotation = math::kIdentity;
+    localInBody = btTransform::getIdentity();
+    contactCount = 0;
+    ignoring.clear();
+  }
+
   bool trigger() const { return appliedTrigger && !isController; }
 };
 
@@ -100,6 +125,26 @@ struct BodyState : Participant {
   bool movedByCode = false;  // MovePosition applied this step: write back even if kinematic
   Vec3 velocityBeforeStep{0.0f};
 
+  // A parked state joining again: as a new one would be, keeping the memory of its Bullet body
+  // (made anew in place by the caller) and the room of its lists.
+  void Rejoin() {
+    motion = Motion::Static;
+    compound.reset();
+    solids.clear();
+    riders.clear();
+    index = 0;
+    inWorld = false;
+    concave = false;
+    dirty = false;
+    applied = Applied{};
+    syncedPosition = Vec3(0.0f);
+    syncedRotation = math::kIdentity;
+    movePosition.reset();
+    moveRotation.reset();
+    movedByCode = false;
+    velocityBeforeStep = Vec3(0.0f);
+  }
+
   bool compoundShape() const { return compound != nullptr; }
   // The collider a contact or ray hit on this body's shape belongs to.
   ColliderState* ColliderAt(int childIndex) const {
@@ -117,6 +162,10 @@ struct Internals {
   static BodyState* State(const Rigidbody& r);
   static std::unique_ptr<ColliderState>& Slot(Collider& c);
   static std::unique_ptr<BodyState>& Slot(Rigidbody& r);
+  // The state a component had when it last left the world, kept for when it joins again, so
+  // that pooled objects switched off and on allocate nothing.
+  static std::unique_ptr<ColliderState>& Parked(Collider& c);
+  static std::unique_ptr<BodyState>& Parked(Rigidbody& r);
   static Vec3& StoredVelocity(Rigidbody& r);
   static Vec3& StoredAngularVelocity(Rigidbody& r);
 };

@@ -9,6 +9,7 @@
 namespace {
 
 std::atomic<uint64_t> allocations{0};
+std::atomic<uint64_t> bulletAllocations{0};
 
 void* Allocate(size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
@@ -25,6 +26,7 @@ void* AllocateAligned(size_t size, size_t alignment) {
 
 void* BulletAllocate(size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  bulletAllocations.fetch_add(1, std::memory_order_relaxed);
   return std::malloc(size);
 }
 
@@ -60,5 +62,6 @@ void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p
 namespace eng::test {
 
 uint64_t HeapAllocations() { return allocations.load(std::memory_order_relaxed) + (installed ? 0 : 1); }
+uint64_t BulletAllocations() { return bulletAllocations.load(std::memory_order_relaxed); }
 
 }  // namespace eng::test

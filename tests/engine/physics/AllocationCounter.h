@@ -8,6 +8,8 @@
 namespace eng::test {
 
 uint64_t HeapAllocations();
+// Those of them made through Bullet's allocator.
+uint64_t BulletAllocations();
 
 // Heap allocations made while `work` runs.
 template <class Work>
