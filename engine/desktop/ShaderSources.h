@@ -77,13 +77,6 @@ uniform vec3 uPointColor[8];     // colour times intensity
 uniform vec4 uPointCone[8];      // xyz direction, w cosine of the half angle (-1: all round)
 out vec4 fragColor;
 
-// A soft shoulder instead of a hard clip where sun, specular and lamps add up past white; below
-// 0.8 colours stay as content picked them.
-vec3 toneCurve(vec3 c) {
-  vec3 over = max(c - 0.8, 0.0);
-  return min(c, vec3(0.8)) + 0.2 * over / (over + 0.2);
-}
-
 #if CASCADES > 0
 // Sun shadows from the cascades side by side in one depth atlas; each matrix maps a world position
 // to its cascade's atlas coordinates and depth. Filtered by the hardware's 2 x 2 comparison and,
@@ -208,7 +201,6 @@ void main() {
   float fresnel = facing * facing;
   c = mix(c, uSkyReflection, fresnel * fresnel * 0.6 * smoothstep(0.3, 0.6, shine));
   }
-  c = toneCurve(c);
   c = mix(c, base, max(vParams.y, glow));
   c *= 1.0 - 0.95 * clamp(vParams.x, 0.0, 1.0);
   c = mix(c, vTint.rgb, clamp(vTint.a, 0.0, 1.0));
