@@ -243,28 +243,13 @@ uniform vec3 uCameraPosition;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
-uniform vec3 uSunDirection;  // the way the light travels
-uniform vec3 uSunColor;      // black: no sun
 out vec4 fragColor;
 void main() {
   vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
   vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
   vec3 c = dir.y >= 0.0 ? mix(uHorizon, uZenith, pow(dir.y, 0.6))
                         : mix(uHorizon, uGround, pow(min(-dir.y * 4.0, 1.0), 0.7));
-  // Haze: a pale band along the horizon, warmer on the sun's side. Powers by multiplication:
-  // this runs on every sky pixel.
-  float toSun = max(dot(dir, -uSunDirection), 0.0);
-  float band = 1.0 / (1.0 + abs(dir.y) * 9.0);
-  float haze = band * band * step(0.0, dir.y);
-  vec3 hazeColor = min(mix(uHorizon, uSunColor, 0.25 * toSun) * 1.06, vec3(1.0));
-  c = mix(c, hazeColor, haze * 0.5);
-  // The sun: a disc with a glow around it.
-  float t2 = toSun * toSun, t4 = t2 * t2, t8 = t4 * t4;
-  float core = max(toSun - 0.985, 0.0) / 0.015;
-  float glow = core * core * core * 0.45 + t8 * t4 * 0.12;
-  float disc = smoothstep(0.9994, 0.9997, toSun);
-  c += uSunColor * (glow + disc * 2.0) * step(-0.02, dir.y);
-  fragColor = vec4(min(c, vec3(1.0)), 1.0);
+  fragColor = vec4(c, 1.0);
 }
 )";
 

@@ -1,6 +1,6 @@
 #pragma once
-// Fills what the opaque meshes left of a camera's viewport with the sky gradient, the haze
-// along the horizon and the sun.
+// Fills what the opaque meshes left of a camera's viewport with the sky gradient (the sun's
+// uniforms are set for a sky shader that draws it).
 
 #include <string>
 

@@ -267,16 +267,6 @@ TEST_F(SceneRendererTest, ASpotLightLightsInsideItsConeOnly) {
   EXPECT_GT(PixelOf(image, camera, Vec3(3, 0, 0)).r, 60);
 }
 
-TEST_F(SceneRendererTest, TheSkyShowsTheSunWhereItShines) {
-  list_.lighting.sunDirection = glm::normalize(Vec3(0, -0.2f, -1));  // towards the camera from ahead, low
-  const CameraView camera = Camera();
-  const FrameImage image = Draw({camera});
-  const Rgb sun = PixelOf(image, camera, camera.position - list_.lighting.sunDirection * 100.0f);
-  const Rgb aside = PixelOf(image, camera, camera.position + glm::normalize(Vec3(0.8f, 0.2f, 1)) * 100.0f);
-  EXPECT_GT(sun.r + sun.g + sun.b, 740) << sun;
-  EXPECT_LT(aside.r + 40, sun.r) << aside;
-}
-
 TEST_F(SceneRendererTest, SurfaceDetailBreaksUpAFlatColour) {
   const CameraView camera = TopDownCamera();
   list_.lighting.sunDirection = Vec3(0, -1, 0);
