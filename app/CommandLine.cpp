@@ -83,7 +83,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
       cli.add_option("--seconds", seconds, "Stop after S seconds of simulated real time")
                                      ->check(NumberAbove(0, true))
                                      ->type_name("S");
-  cli.add_option("--frame-time", o.frameTime, "Fixed frame duration for headless runs (default 1/60 s)")
+  CLI::Option* frameTimeOption =
+      cli.add_option("--frame-time", o.frameTime,
+                     "Fixed frame duration (headless default 1/60 s; given, a windowed run steps by it too)")
       ->check(NumberAbove(0, false))
       ->type_name("T");
   cli.add_option("--script", script, "Automation script (JSON lines)")->type_name("FILE");
@@ -121,6 +123,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
   o.dumpState = dumpState;
   o.screenshot = screenshot;
   if (secondsOption->count() > 0) o.seconds = seconds;
+  o.fixedWindowedFrames = frameTimeOption->count() > 0;
   if (channelOption->count() > 0) o.channel = ChannelFromName(channel);
   if (seedOption->count() > 0) o.seed = seed;
   if (todayOption->count() > 0) o.today = eng::LocalDateTime::Parse(today);

@@ -178,7 +178,9 @@ int Program::RunWindowed(eng::World& world, int firstScene) {
   Clock::time_point last = Clock::now();
   while (!world.app().quitRequested && !TimeIsUp(world) && runtime->ProcessEvents()) {
     const Clock::time_point now = Clock::now();
-    world.Step(std::chrono::duration<double>(now - last).count());
+    // A fixed step makes a windowed run as repeatable as a headless one, however slow the
+    // machine: the same frames, script times and screenshot.
+    world.Step(options_.fixedWindowedFrames ? options_.frameTime : std::chrono::duration<double>(now - last).count());
     last = now;
   }
 

@@ -19,6 +19,7 @@ struct ProgramOptions {
   int level = -1;                          // 1-based; -1: the game's own choice
   std::optional<double> seconds;           // simulated real seconds to run; none: until quit
   double frameTime = 1.0 / 60.0;           // seconds per headless frame
+  bool fixedWindowedFrames = false;        // --frame-time given: a windowed run steps by it too
   std::filesystem::path script;            // empty: no automation script
   std::optional<ChannelKind> channel;      // none: record when headless, shell in a window
   std::optional<uint64_t> seed;            // none: fixed when headless, random in a window

@@ -30,6 +30,7 @@ TEST(CommandLine, EveryFlagReachesTheOptions) {
   EXPECT_EQ(o.level, 4);
   EXPECT_EQ(o.seconds, 2.5);
   EXPECT_EQ(o.frameTime, 0.02);
+  EXPECT_TRUE(o.fixedWindowedFrames);
   EXPECT_EQ(o.script, "s.jsonl");
   EXPECT_EQ(o.channelKind(), ChannelKind::None);
   EXPECT_EQ(o.seed, 18446744073709551615ull);
@@ -51,6 +52,7 @@ TEST(CommandLine, DefaultsDependOnHeadless) {
   EXPECT_FALSE(headless.options->seed);     // the program picks the fixed headless seed
   EXPECT_EQ(headless.options->level, -1);
   EXPECT_DOUBLE_EQ(headless.options->frameTime, 1.0 / 60.0);
+  EXPECT_FALSE(windowed.options->fixedWindowedFrames);  // a window steps by the clock
 }
 
 TEST(CommandLine, ValuesNoRunCanUseAreRefusedNotClampedOrWrapped) {

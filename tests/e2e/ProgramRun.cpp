@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/services/Random.h"
+
 namespace e2e {
 
 namespace {
@@ -25,11 +28,20 @@ std::string ShellQuoted(const std::string& text) {
   return out + "'";
 }
 
-bool NamesDataDir(const std::vector<std::string>& args) {
+bool Names(const std::vector<std::string>& args, const std::string& flag) {
   for (const std::string& a : args) {
-    if (a == "--data-dir" || a.rfind("--data-dir=", 0) == 0) return true;
+    if (a == flag || a.rfind(flag + "=", 0) == 0) return true;
   }
   return false;
+}
+
+bool NamesDataDir(const std::vector<std::string>& args) { return Names(args, "--data-dir"); }
+
+// The headless run's own frame time, written out exactly (17 digits give the same double back).
+std::string HeadlessFrameTime() {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", 1.0 / 60.0);
+  return text;
 }
 
 }  // namespace
@@ -47,6 +59,8 @@ RunResult RunGame(const std::vector<std::string>& args, const eng::test::TempDir
   for (const std::string& w : wrapper) command += " " + ShellQuoted(w);
   command += " " + ShellQuoted(GameBinary());
   if (!NamesDataDir(args)) command += " --data-dir " + ShellQuoted((work / "data").string());
+  if (!wrapper.empty() && !Names(args, "--frame-time")) command += " --frame-time " + HeadlessFrameTime();
+  if (!wrapper.empty() && !Names(args, "--seed")) command += " --seed " + std::to_string(eng::Random::kDefaultSeed);
   for (const std::string& a : args) command += " " + ShellQuoted(a);
   const std::string outFile = (work / "stdout.txt").string();
   const std::string errFile = (work / "stderr.txt").string();

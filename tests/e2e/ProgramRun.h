@@ -19,7 +19,10 @@ struct RunResult {
 std::string GameBinary();
 
 // Runs the program; `work` holds its captured output and the data directory "data". A `wrapper`
-// (such as xvfb-run and its flags) runs the program inside it.
+// (such as xvfb-run and its flags) runs the program inside it, in a window: such a run steps by a fixed
+// 1/60 s and seeds the game's random source with the headless runs' seed unless the arguments name
+// --frame-time or --seed, so that what it shows depends on frames, never on how many of them a
+// loaded machine manages to draw in the seconds given.
 RunResult RunGame(const std::vector<std::string>& args, const eng::test::TempDirectory& work,
                   const std::vector<std::string>& wrapper = {});
 

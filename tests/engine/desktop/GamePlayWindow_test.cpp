@@ -30,7 +30,8 @@ TEST(GamePlayWindowTest, ScreenshotShowsTheLitLevelUnderTheHud) {
   std::filesystem::create_directories(work);
   const std::filesystem::path shot = work / "shot.png";
   const std::filesystem::path log = work / "log.txt";
-  const std::string command = Quoted(game) + " --scene GamePlay --seconds 1.5 --screenshot " + Quoted(shot.string()) +
+  // Fixed steps and seed: the same frames on a loaded machine as on an idle one.
+  const std::string command = Quoted(game) + " --scene GamePlay --seconds 1.5 --frame-time 0.016666666666666666 --seed 20261223 --screenshot " + Quoted(shot.string()) +
                               " --data-dir " + Quoted((work / "data").string()) + " > " + Quoted(log.string()) + " 2>&1";
   const int status = std::system(command.c_str());
   std::stringstream printed;
