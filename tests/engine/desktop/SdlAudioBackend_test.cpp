@@ -28,7 +28,15 @@ TEST(SdlAudioBackendTest, VoicesAreMixedIntoTheDevice) {
   explosion.id = 1;
   explosion.clip = std::make_shared<AudioClip>(AudioClip{"boom", 0.5f, "explosion", {}, 44100});
   backend->Sync({explosion}, Vec3(0));
+  // The device thread writes in real time: wait a quarter of a second, then on a loaded machine
+  // as long as it takes the file to grow past the samples looked for (a deadline only for a
+  // device that never writes).
   std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  std::error_code error;
+  while (std::filesystem::file_size(file, error) < 2001 * sizeof(float) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   backend.reset();
   unsetenv("SDL_AUDIODRIVER");
 

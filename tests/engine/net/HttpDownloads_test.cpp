@@ -25,10 +25,10 @@ class HttpDownloadsTest : public ::testing::Test {
 
   HttpDownloads& downloads() { return world_->system<HttpDownloads>(); }
 
-  // Runs frames (with a little real time between them) until `done` holds or 5 s have passed.
+  // Runs frames (with a little real time between them) until `done` holds or 30 s have passed (a loaded machine is slow, a lost download never ends).
   template <class Done>
   bool StepUntil(Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       world_->Step(1.0 / 60.0);

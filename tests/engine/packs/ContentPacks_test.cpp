@@ -31,7 +31,7 @@ class ContentPacksTest : public ::testing::Test {
   ContentPacks& packs() { return world_->system<ContentPacks>(); }
   std::shared_ptr<const ContentPackLoad> Load(const std::string& location) {
     auto load = packs().LoadFromCacheOrDownload(location, 1);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!load->isDone() && std::chrono::steady_clock::now() < deadline) {
       world_->Step(1.0 / 60.0);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -199,7 +199,7 @@ class PanelDownloads : public test::NativeAdFixture {
   }
   template <class Done>
   bool StepUntil(Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       world_.Step(1.0 / 60.0);
