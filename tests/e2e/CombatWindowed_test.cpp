@@ -17,13 +17,13 @@ TEST(CombatWindowed, TheHudAndAnExplosionShowOnScreen) {
   if (!std::filesystem::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (run scripts/setup)";
   TempDirectory work;
   const std::string png = (work / "combat.png").string();
-  // The fire button, pressed every 0.22 s from 1 s on (each press is one shot): a loaded machine's
-  // long frames still leave enough of them to bring the robot down, and its blast (some 2 s of
-  // fire and smoke) still burns when the screenshot is taken at 3 s.
+  // The fire button, pressed every 0.22 s from 1 s on (each press is one shot). In the windowed
+  // run's 1/60 s frames the robot goes down at about 1.7 s, and its blast still shows fire when
+  // the screenshot is taken at 2.2 s (at 3 s only smoke is left).
   std::string presses;
   for (int i = 0; i < 8; ++i) presses += R"({"t":)" + std::to_string(1.0 + 0.22 * i) + R"(,"click":"Canvas/FireButton"})" "\n";
   const std::string script = WriteFile(work, "shoot.jsonl", presses);
-  const RunResult run = RunGame({"--scene", "GamePlay", "--level", "1", "--seed", "1", "--seconds", "3", "--script", script,
+  const RunResult run = RunGame({"--scene", "GamePlay", "--level", "1", "--seed", "1", "--seconds", "2.2", "--script", script,
                                  "--screenshot", png},
                                 work, kVirtualDisplay);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
