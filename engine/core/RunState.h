@@ -12,7 +12,6 @@
 
 #include <memory>
 #include <mutex>
-#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -34,19 +33,19 @@ class RunState {
   template <class T>
   T& Get() {
     const std::lock_guard lock(mutex_);
-    auto it = index_.find(std::type_index(typeid(T)));
+    auto it = index_.find(KeyOf<T>());
     if (it != index_.end()) return *static_cast<T*>(it->second);
     auto entry = std::make_unique<Entry<T>>();
     T& created = entry->value;
-    index_.emplace(std::type_index(typeid(T)), &created);
-    entries_.emplace_back(std::type_index(typeid(T)), std::move(entry));
+    index_.emplace(KeyOf<T>(), &created);
+    entries_.emplace_back(KeyOf<T>(), std::move(entry));
     return created;
   }
   // The T of this run if it was made, else null.
   template <class T>
   T* Find() const {
     const std::lock_guard lock(mutex_);
-    auto it = index_.find(std::type_index(typeid(T)));
+    auto it = index_.find(KeyOf<T>());
     return it == index_.end() ? nullptr : static_cast<T*>(it->second);
   }
 
@@ -55,6 +54,19 @@ class RunState {
   void Clear();
 
  private:
+  // A kind's key is the address of a variable of its own. Not its type_info: a holder struct in an
+  // unnamed namespace of one file and a same-named one of another file are different kinds, but
+  // with some compilers their type_info names compare equal, and one file would read the other's.
+  using Key = const void*;
+  template <class T>
+  struct KindTag {
+    static constexpr char id = 0;
+  };
+  template <class T>
+  static Key KeyOf() {
+    return &KindTag<T>::id;
+  }
+
   struct EntryBase {
     virtual ~EntryBase() = default;
   };
@@ -65,8 +77,8 @@ class RunState {
 
   // Guards the lookup: a native shell may post replies from its own thread.
   mutable std::recursive_mutex mutex_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<EntryBase>>> entries_;  // in creation order
-  std::unordered_map<std::type_index, void*> index_;
+  std::vector<std::pair<Key, std::unique_ptr<EntryBase>>> entries_;  // in creation order
+  std::unordered_map<Key, void*> index_;
 };
 
 // A class-level field that holds an optional object of the current run, read like the owning

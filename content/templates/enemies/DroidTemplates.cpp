@@ -299,7 +299,10 @@ void RegisterDroid(eng::World& world, const DroidRow& row, const Looks& look) {
       rb.drag = 0.8f;
       rb.angularDrag = 0.4f;
     });
-    auto [fire, smoke] = BurnEffects(b);
+    // Named, not bound: a lambda may not capture structured bindings on every compiler we build with.
+    const auto effects = BurnEffects(b);
+    eng::GameObject* fire = effects.first;
+    eng::GameObject* smoke = effects.second;
     b.With<game::DroidDestroyer>([&](game::DroidDestroyer& d) {
       d.effect = fire;
       d.burnEffects = {smoke};

@@ -121,3 +121,19 @@ TEST(RunState, WithNoWorldAReleaseBuildLogsAndUsesAStandInState) {
 }
 
 }  // namespace
+
+// Two files may each keep a private holder of the same name; each reads its own.
+namespace {
+struct Holder {
+  int mine = 7;
+};
+}  // namespace
+double& OtherFileHolderValue();
+
+TEST(RunState, SameNamedPrivateHoldersOfTwoFilesAreTwoKinds) {
+  World world;
+  EXPECT_EQ(RunState::Current().Get<Holder>().mine, 7);
+  EXPECT_EQ(OtherFileHolderValue(), 2.5);
+  OtherFileHolderValue() = 4.0;
+  EXPECT_EQ(RunState::Current().Get<Holder>().mine, 7);
+}

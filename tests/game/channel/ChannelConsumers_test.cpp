@@ -105,10 +105,13 @@ TEST_F(PackLoader, AnEmptyListLoadsNothingAndTheSceneStays) {
 }
 
 TEST_F(PackLoader, LoadsEveryPackInOrderThenOpensTheScene) {
-  LoadFromFileExample& loader = MakeLoader();
+  // Held weakly: opening the pack's scene unloads the loader's.
+  const eng::Ref<LoadFromFileExample> loader = &MakeLoader();
   Reply("callAbPath", "[\"" + Path("good.pack") + "\",\"\",\"" + Path("good.pack") + "\"]");
-  StepFrames(5);
-  EXPECT_EQ(loader.PathArr.size(), 3u);
+  world_.Step(1.0 / 60.0);
+  ASSERT_TRUE(loader) << "the loader lives until its packs are loaded";
+  EXPECT_EQ(loader->PathArr.size(), 3u);
+  StepFrames(4);
   EXPECT_TRUE(log_.contains("AB包加载完成"));
   StepFrames(1);
   EXPECT_NE(world_.Find("PackScene"), nullptr);
