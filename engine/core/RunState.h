@@ -84,7 +84,8 @@ class RunState {
 // A class-level field that holds an optional object of the current run, read like the owning
 // pointer it stands for: `SaveData::Instance->Level`, `if (SaveData::Instance)`,
 // `SaveData::Instance = std::make_unique<SaveData>()`, `SaveData::Instance.reset()`.
-template <class T>
+// The run keeps one object per (T, Tag): a second field of the same type needs a Tag of its own.
+template <class T, class Tag = T>
 class RunField {
  public:
   T* get() const { return Slot().get(); }
@@ -99,7 +100,6 @@ class RunField {
   friend bool operator==(const RunField& field, std::nullptr_t) { return field.get() == nullptr; }
 
  private:
-  // Its own holder type, so that two fields of the same T do not share one object.
   struct Holder {
     std::unique_ptr<T> value;
   };
