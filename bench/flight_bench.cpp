@@ -9,14 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 
 #include "content/Content.h"
+#include "HeapAllocations.h"
 #include "engine/channel/ActivityBridge.h"
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopRuntime.h"
@@ -26,18 +24,6 @@
 #include "game/flow/GameManager.h"
 #include "game/hero/GameController.h"
 #include "game/weapons/DamageManager.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -96,13 +82,13 @@ void BM_FlyingStep(benchmark::State& state) {
     state.SkipWithError("the eagle is not flying in level 1");
     return;
   }
-  const long long allocationsBefore = g_allocations.load();
+  const long long allocationsBefore = bench::HeapAllocations();
   const Clock::time_point begin = Clock::now();
   for (auto _ : state) level.Step();
   const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
   const double steps = static_cast<double>(state.iterations());
   state.counters["us_per_step"] = steps > 0 ? seconds / steps * 1e6 : 0;
-  state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(g_allocations.load() - allocationsBefore) / steps : 0;
+  state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(bench::HeapAllocations() - allocationsBefore) / steps : 0;
   if (!level.flying()) state.SkipWithError("the eagle stopped flying during the run");
 }
 BENCHMARK(BM_FlyingStep)->Unit(benchmark::kMicrosecond)->Iterations(2000);
