@@ -8,6 +8,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "content/Content.h"
+#include "content/catalog/Worlds.h"
+
 namespace app {
 
 namespace {
@@ -67,7 +70,7 @@ ChannelKind ChannelFromName(const std::string& name) {
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   ProgramOptions o;
-  std::string dataDir, script, dumpState, screenshot, channel, today;
+  std::string dataDir, script, dumpState, screenshot, channel, today, quality;
   double seconds = 0;
   uint64_t seed = 0;
 
@@ -102,6 +105,12 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
           ->type_name("YYYY-MM-DD[THH:MM]");
   cli.add_option("--dump-state", dumpState, "At exit, write a JSON snapshot of the game's state")->type_name("FILE");
   cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame (windowed runs)")->type_name("FILE");
+  // Not checked here: an unknown preset is reported by the run, which plays on with the default.
+  CLI::Option* qualityOption =
+      cli.add_option("--quality", quality,
+                     "Render quality preset for this run: " + content::QualityPresetNames() + " (default " +
+                         std::string(content::catalog::kDefaultQuality) + ")")
+          ->type_name("PRESET");
   cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen (F11 toggles)");
   cli.add_option("--width", o.width, "Window width in pixels (default 1280)")
       ->transform(WholeNumberFrom<int>(1))
@@ -127,6 +136,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
   if (channelOption->count() > 0) o.channel = ChannelFromName(channel);
   if (seedOption->count() > 0) o.seed = seed;
   if (todayOption->count() > 0) o.today = eng::LocalDateTime::Parse(today);
+  if (qualityOption->count() > 0) o.quality = quality;
   return {o, 0};
 }
 

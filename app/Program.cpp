@@ -64,6 +64,7 @@ int Program::Run() {
   world.app().screenWidth = options_.width;
   world.app().screenHeight = options_.height;
   content::RegisterContent(world);  // also starts the delivery of the channel's replies
+  content::ChooseRenderQuality(world, options_.quality);
 
   WorldAutomation automation(world);
   std::vector<std::string> nameErrors;

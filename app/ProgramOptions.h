@@ -26,6 +26,7 @@ struct ProgramOptions {
   std::optional<eng::LocalDateTime> today; // none: the device's local date and time
   std::filesystem::path dumpState;         // empty: no snapshot at exit
   std::filesystem::path screenshot;        // empty: no screenshot (windowed runs only)
+  std::optional<std::string> quality;      // render quality preset for this run; none: the default
   bool fullscreen = false;
   int width = 1280;                        // window size in screen pixels
   int height = 720;

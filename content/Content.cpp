@@ -15,7 +15,9 @@
 #include "engine/channel/ActivityReplySystem.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StateReport.h"
 #include "engine/core/World.h"
+#include "engine/services/Log.h"
 #include "engine/input/Input.h"
 #include "game/shared/Scenes.h"
 
@@ -31,7 +33,7 @@ void RegisterContent(eng::World& world) {
   world.system<eng::ActivityReplySystem>();
   eng::Input::Of(world).SetAxes(catalog::GameInputAxes());
   templates::RegisterTemplates(world);
-  world.system<eng::RenderWorld>().quality = catalog::QualityPreset(catalog::kDefaultQuality);
+  ChooseRenderQuality(world, std::nullopt);
 
   // Build order. Index 0 is the start-up scene; the others are named after the Scenes values.
   eng::SceneRegistry& buildOrder = world.sceneRegistry();
@@ -46,6 +48,29 @@ void RegisterContent(eng::World& world) {
   buildOrder.Add(std::string(catalog::kContentPacksScene), scenes::BuildContentPacks);
   // Content packs may bring scenes of their own.
   scenes::RegisterPackScenes(world);
+}
+
+std::string QualityPresetNames() {
+  std::string names;
+  for (const eng::RenderQuality& preset : catalog::QualityPresets()) names += (names.empty() ? "" : ", ") + std::string(preset.name);
+  return names;
+}
+
+void ChooseRenderQuality(eng::World& world, const std::optional<std::string>& forThisRun) {
+  const eng::RenderQuality& fallback = catalog::QualityPreset(catalog::kDefaultQuality);
+  const eng::RenderQuality* chosen = &fallback;
+  if (forThisRun) {
+    const eng::RenderQuality& named = catalog::QualityPreset(*forThisRun);
+    if (*forThisRun == named.name) {
+      chosen = &named;
+    } else {
+      eng::Log::Error("--quality: no preset named \"" + *forThisRun + "\" (presets: " + QualityPresetNames() +
+                      "); playing with " + fallback.name);
+    }
+  }
+  world.system<eng::RenderWorld>().quality = *chosen;
+  const std::string name = chosen->name;
+  eng::StateReport::Add("renderQuality", [name] { return nlohmann::ordered_json{{"preset", name}}; });
 }
 
 }  // namespace content

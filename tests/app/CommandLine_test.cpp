@@ -20,7 +20,8 @@ TEST(CommandLine, EveryFlagReachesTheOptions) {
   const CommandLineResult r = Parse({"--headless", "--data-dir", "/tmp/d", "--scene", "GamePlay", "--level", "4",
                                      "--seconds", "2.5", "--frame-time", "0.02", "--script", "s.jsonl", "--channel",
                                      "none", "--seed", "18446744073709551615", "--dump-state", "s.json",
-                                     "--screenshot", "f.png", "--fullscreen", "--width", "800", "--height", "600"});
+                                     "--screenshot", "f.png", "--fullscreen", "--width", "800", "--height", "600",
+                                     "--quality", "high"});
 
   ASSERT_TRUE(r.options);
   const ProgramOptions& o = *r.options;
@@ -39,6 +40,7 @@ TEST(CommandLine, EveryFlagReachesTheOptions) {
   EXPECT_TRUE(o.fullscreen);
   EXPECT_EQ(o.width, 800);
   EXPECT_EQ(o.height, 600);
+  EXPECT_EQ(o.quality, "high");
 }
 
 TEST(CommandLine, DefaultsDependOnHeadless) {
@@ -51,6 +53,7 @@ TEST(CommandLine, DefaultsDependOnHeadless) {
   EXPECT_FALSE(headless.options->seconds);  // run until the game quits
   EXPECT_FALSE(headless.options->seed);     // the program picks the fixed headless seed
   EXPECT_EQ(headless.options->level, -1);
+  EXPECT_FALSE(headless.options->quality);  // the default preset
   EXPECT_DOUBLE_EQ(headless.options->frameTime, 1.0 / 60.0);
   EXPECT_FALSE(windowed.options->fixedWindowedFrames);  // a window steps by the clock
 }

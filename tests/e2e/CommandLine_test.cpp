@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <ostream>
 
+#include <nlohmann/json.hpp>
+
 #include "ProgramRun.h"
 #include "CaseName.h"
 
@@ -93,8 +95,34 @@ TEST(CommandLine, HelpListsEveryFlagAndExitsZero) {
 
   EXPECT_EQ(run.exitCode, 0);
   for (const char* flag : {"--headless", "--data-dir", "--scene", "--level", "--seconds", "--frame-time", "--script",
-                           "--channel", "--seed", "--dump-state", "--screenshot"}) {
+                           "--channel", "--seed", "--dump-state", "--screenshot", "--quality"}) {
     EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
+  }
+}
+
+// The preset a run draws with is in its snapshot; a name no preset has is an error line, and the
+// run plays on with the default preset rather than stopping.
+TEST(CommandLine, QualityChoosesThePresetAndAnUnknownOneFallsBackToTheDefault) {
+  struct Case {
+    std::vector<std::string> flags;
+    std::string preset;
+    bool reported;
+  };
+  for (const Case& c : {Case{{}, "low", false}, Case{{"--quality", "medium"}, "medium", false},
+                        Case{{"--quality=high"}, "high", false}, Case{{"--quality", "ultra"}, "low", true},
+                        Case{{"--quality", ""}, "low", true}}) {
+    TempDirectory work;
+    const std::string dump = (work / "s.json").string();
+    std::vector<std::string> args = {"--headless", "--seconds", "0.1", "--dump-state", dump};
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    const RunResult run = RunGame(args, work);
+
+    EXPECT_EQ(run.exitCode, 0) << JoinedArgs(c.flags) << run.err;
+    EXPECT_EQ(run.out.find("[error] --quality: no preset named") != std::string::npos, c.reported)
+        << JoinedArgs(c.flags) << run.out;
+    const nlohmann::json snapshot = nlohmann::json::parse(ReadFile(dump), nullptr, false);
+    ASSERT_TRUE(snapshot.is_object() && snapshot.contains("renderQuality")) << JoinedArgs(c.flags);
+    EXPECT_EQ(snapshot["renderQuality"].value("preset", ""), c.preset) << JoinedArgs(c.flags);
   }
 }
 
