@@ -13,6 +13,8 @@ std::span<const eng::AudioClip> Sounds() {
       {"Shot_shot", 0.18f, "shot", {}, 44100},   {"Shot_explosion", 0.6f, "explosion", {0.5f}, 44100},
       {"Explosion", 1.4f, "explosion", {}, 44100}, {"Reloading", 0.15f, "click", {}, 44100},
       {"Reloaded", 0.2f, "click", {2}, 44100},   {"HeroHit", 0.25f, "click", {0.5f}, 44100},
+      // The low-health warning: two short high tones, repeated by the HUD while hit points are low.
+      {"LowHealthBeep", 0.3f, "warning", {880, 2}, 44100},
       // The eagle's engine, looped; its pitch follows the engine.
       {"EagleEngine", 2, "hum", {}, 44100},
   };

@@ -118,6 +118,23 @@ void Music(const AudioClip& clip, int rate, std::vector<float>& out) {
   }
 }
 
+// A warning: `count` short square-ish tones of `hz` (params: hz, count), each with a quick
+// attack and release so that it does not click.
+void Warning(const AudioClip& clip, int rate, std::vector<float>& out) {
+  const double f = Param(clip, 0, 880);
+  const int count = std::max(1, static_cast<int>(Param(clip, 1, 2)));
+  const double length = static_cast<double>(out.size()) / rate;
+  const double slot = length / count, tone = slot * 0.6;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / rate;
+    const double in = std::fmod(t, slot);
+    if (in > tone) continue;
+    const double env = std::min({in / 0.005, (tone - in) / 0.01, 1.0});
+    const double phase = kTwoPi * f * t;
+    out[i] = static_cast<float>(0.3 * env * (std::sin(phase) + 0.33 * std::sin(3 * phase) + 0.2 * std::sin(5 * phase)));
+  }
+}
+
 void Beep(int rate, std::vector<float>& out) {
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / rate;
@@ -136,6 +153,7 @@ std::vector<float> SynthesizeClip(const AudioClip& clip, int sampleRate) {
   else if (recipe == "hum") Hum(clip, sampleRate, out);
   else if (recipe == "click") Click(clip, sampleRate, out);
   else if (recipe == "music") Music(clip, sampleRate, out);
+  else if (recipe == "warning") Warning(clip, sampleRate, out);
   else Beep(sampleRate, out);
   for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
   return out;

@@ -42,7 +42,13 @@ float Camera::aspect() const {
 }
 
 Mat4 Camera::worldToCameraMatrix() const {
-  return glm::inverse(math::TRS(transform().position(), transform().rotation(), Vec3(1.0f)));
+  const Quat rotation = transform().rotation();
+  if (shakeOffset == Vec3(0.0f) && shakeRollDegrees == 0) {
+    return glm::inverse(math::TRS(transform().position(), rotation, Vec3(1.0f)));
+  }
+  const Vec3 position = transform().position() + rotation * shakeOffset;
+  const Quat rolled = rotation * math::Euler(0, 0, shakeRollDegrees);
+  return glm::inverse(math::TRS(position, rolled, Vec3(1.0f)));
 }
 
 Mat4 Camera::projectionMatrix() const {

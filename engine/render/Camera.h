@@ -42,6 +42,11 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};  // SolidColor clear
   uint32_t cullingMask = 0xFFFFFFFFu;  // layers drawn
   std::string targetTexture;     // name of a render texture; empty draws to the screen
+  // A passing jolt of the view (screen shake), applied only where the view is drawn from: the
+  // transform stays as the rig placed it, so a rig that reads it back never drifts, and aiming
+  // and controls do not shake. Camera space (scene units) and degrees of roll; default none.
+  Vec3 shakeOffset{0.0f};
+  float shakeRollDegrees = 0;
 
   // ---- screen geometry ----
   Rect pixelRect() const;
@@ -50,7 +55,7 @@ class Camera : public Component {
   float aspect() const;
 
   // ---- matrices (for the drawing backend) ----
-  // World to camera space (the camera's pose without scale, inverted).
+  // World to camera space (the camera's pose without scale, with its shake, inverted).
   Mat4 worldToCameraMatrix() const;
   // Camera space to OpenGL clip space (depth -1..1, w = camera z).
   Mat4 projectionMatrix() const;

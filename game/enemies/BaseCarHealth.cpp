@@ -6,6 +6,7 @@
 #include "game/enemies/EnemyReport.h"
 #include "game/enemies/TagHealthBar.h"
 #include "game/flow/GameManager.h"
+#include "game/shared/CombatEvents.h"
 #include "game/shared/MinimapMarkers.h"
 #include "game/shared/Tags.h"
 #include "game/weapons/Spawning.h"
@@ -20,7 +21,9 @@ void BaseCarHealth::OnCollisionEnter(const eng::Collision& collision) {
   if (other.tag != tags::PlayerBullet && other.tag != tags::PlayerRocket) return;
   health -= 10;
   WriteBar(healthSlider, health);
-  if (ReadBar(healthSlider, health) > 0 || carHealth) return;
+  const bool destroyedNow = ReadBar(healthSlider, health) <= 0 && !carHealth;
+  if (!carHealth) combat::ReportEnemyHit(transform().position(), destroyedNow);
+  if (!destroyedNow) return;
   carHealth = true;
   eng::Log::Info("Car Health 0");
   other.tag = tags::Untagged;

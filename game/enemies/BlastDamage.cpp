@@ -8,10 +8,18 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/DealDamage.h"
 #include "game/enemies/DroidHealth.h"
+#include "game/shared/CombatEvents.h"
 
 namespace game {
 
+void BlastDamage::Update() {
+  if (reported_) return;
+  reported_ = true;
+  combat::ReportBlast(transform().position(), radius);
+}
+
 void BlastDamage::OnEnable() {
+  reported_ = false;
   const eng::Vec3 at = transform().position();
   const eng::SphereQuery sphere{.center = at, .radius = radius, .layerMask = layers,
                                 .triggers = eng::QueryTriggerInteraction::Ignore};
@@ -25,7 +33,7 @@ void BlastDamage::OnEnable() {
     if (std::find(hurt_.begin(), end, &target) != end) continue;  // a body of several colliders is hurt once
     hurt_[static_cast<size_t>(hurtCount++)] = &target;
     if (!hurtsDroids && target.GetComponent<DroidHealth>()) continue;
-    DealDamage(target, DamageInfo(DamageType::Explosion, damage, eng::math::Normalized(target.transform().position() - at)));
+    DealDamage(target, DamageInfo(DamageType::Explosion, damage, eng::math::Normalized(target.transform().position() - at)), at);
   }
 }
 

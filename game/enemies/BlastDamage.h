@@ -1,7 +1,8 @@
 #pragma once
 // The harm in a droid shot's explosion: each time the pooled explosion is switched on, what lies
 // within its radius takes the damage (droid health by record, the hero by "ApplyDamage"), once per
-// object.
+// object. The combat events hear of the blast in its first frame out (a pool's warm-up switches
+// copies on and off at once: no blasts).
 
 #include <array>
 
@@ -23,8 +24,10 @@ class BlastDamage : public eng::Component {
   bool hurtsDroids = false;  // a droid's own shots spare droids
 
   void OnEnable() override;
+  void Update() override;
 
  private:
+  bool reported_ = true;  // the combat events know of this blast
   std::array<eng::Collider*, 16> found_{};
   std::array<eng::GameObject*, 16> hurt_{};
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/enemies/IHealth.h"
+#include "game/shared/CombatEvents.h"
 #include "game/shared/Messages.h"
 #include "game/shared/Tags.h"
 
@@ -20,6 +21,11 @@ bool DealDamage(eng::GameObject& target, const DamageInfo& damage) {
   }
   if (!hero) return false;
   return hero->SendMessage(messages::ApplyDamage, static_cast<int>(std::lround(damage.amount)));
+}
+
+bool DealDamage(eng::GameObject& target, const DamageInfo& damage, const eng::Vec3& from) {
+  const combat::DamageSourceScope source(from, false);  // droid weapons are never the hero's
+  return DealDamage(target, damage);
 }
 
 }  // namespace game

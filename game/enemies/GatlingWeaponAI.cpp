@@ -57,7 +57,7 @@ void GatlingWeaponAI::Shoot(GunBarrel& b) {
   if (!found || !found->collider) return;
   b.hit = *found;
   b.damage = DamageInfo(DamageType::Bullet, damagePerShot, aim().forward(), b.hit);
-  DealDamage(found->collider->gameObject(), b.damage);
+  DealDamage(found->collider->gameObject(), b.damage, barrel->position());
   if (eng::GameObject* effect = hits.Get()) {
     effect->transform().SetPositionAndRotation(found->point, eng::math::LookRotation(found->normal));
     effect->SetActive(true);

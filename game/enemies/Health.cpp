@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/enemies/ComponentHealth.h"
 #include "game/enemies/DamageFlash.h"
+#include "game/shared/CombatEvents.h"
 
 namespace game {
 
@@ -54,8 +55,9 @@ void Health::ApplyDamage(const DamageInfo& damage) {
     health = 0;
     dead = true;
     SetEnabled(false);
-    OnDeath();
   }
+  combat::ReportEnemyHitIfByHero(transform().position(), dead);
+  if (dead) OnDeath();
 }
 
 eng::Routine Health::Regenerate() {

@@ -52,7 +52,7 @@ void LaserRayFX::CastAndHurt() {
     effect->transform().SetPositionAndRotation(hit->point, eng::math::LookRotation(hit->normal));
   }
   const float now = time().time;
-  if (now > nextDamageTime_ && DealDamage(hit->collider->gameObject(), DamageInfo(DamageType::Laser, damage, forward, *hit))) {
+  if (now > nextDamageTime_ && DealDamage(hit->collider->gameObject(), DamageInfo(DamageType::Laser, damage, forward, *hit), from)) {
     nextDamageTime_ = now + damageInterval;
   }
 }

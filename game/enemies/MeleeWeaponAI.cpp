@@ -22,7 +22,7 @@ void MeleeWeaponAI::Fire() {
   eng::GameObject* target = health_.get();
   const float now = time().time;
   if (!target || now <= lastDamage_ + damageInterval) return;
-  DealDamage(*target, DamageInfo(DamageType::Melee, damage, aim().position()));
+  DealDamage(*target, DamageInfo(DamageType::Melee, damage, aim().position()), transform().position());
   lastDamage_ = now;
 }
 

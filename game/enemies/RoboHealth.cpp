@@ -7,6 +7,7 @@
 #include "game/enemies/EnemyReport.h"
 #include "game/enemies/TagHealthBar.h"
 #include "game/flow/GameManager.h"
+#include "game/shared/CombatEvents.h"
 #include "game/shared/MinimapMarkers.h"
 #include "game/shared/Tags.h"
 #include "game/weapons/Spawning.h"
@@ -31,7 +32,10 @@ void RoboHealth::OnCollisionEnter(const eng::Collision& collision) {
   if (destroyed_ || !collision.gameObject) return;
   eng::GameObject& other = *collision.gameObject;
   const bool enemy = gameObject().tag == tags::Enemy;
-  if (other.tag == tags::PlayerBullet && enemy && Hit(10)) {
+  if (other.tag == tags::PlayerBullet && enemy) {
+    const bool killed = Hit(10);
+    combat::ReportEnemyHit(transform().position(), killed);
+    if (!killed) return;
     other.tag = tags::Untagged;
     gameObject().tag = tags::Untagged;
     minimap::RemoveMarker(gameObject());
@@ -40,7 +44,10 @@ void RoboHealth::OnCollisionEnter(const eng::Collision& collision) {
     GameManager::Instance().TaskComplete();
     return;
   }
-  if (other.tag == tags::PlayerRocket && Hit(20)) {
+  if (other.tag == tags::PlayerRocket) {
+    const bool killed = Hit(20);
+    if (enemy) combat::ReportEnemyHit(transform().position(), killed);
+    if (!killed) return;
     other.tag = tags::Untagged;
     minimap::RemoveMarker(gameObject());
     if (auto* animator = gameObject().GetComponent<eng::Animator>()) animator->SetTrigger("Dead");

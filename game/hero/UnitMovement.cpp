@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
+#include "game/shared/CombatEvents.h"
 #include "game/weapons/Shell.h"
 
 namespace game {
@@ -89,7 +90,10 @@ void UnitMovement::Move() {
 
 void UnitMovement::OnTriggerEnter(eng::Collider& other) {
   if (m_dead || !other.gameObject().CompareTag("Shell")) return;
-  if (const Shell* shell = other.gameObject().GetComponent<Shell>()) Damage(shell->shellDamage);
+  const Shell* shell = other.gameObject().GetComponent<Shell>();
+  if (!shell) return;
+  Damage(shell->shellDamage);
+  combat::ReportEnemyHit(transform().position(), m_dead);  // shells are the mech's, the hero's
 }
 
 void UnitMovement::Damage(int damageAmount) {

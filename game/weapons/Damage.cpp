@@ -5,7 +5,9 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/shared/CombatEvents.h"
 #include "game/shared/Messages.h"
+#include "game/shared/Tags.h"
 #include "game/weapons/Spawning.h"
 
 namespace game::weapons {
@@ -56,6 +58,7 @@ void Damage::SetDemage(eng::GameObject& other) {
   if (!HitedActive || detonated_) return;
   if (!DoDamageCheck(other)) return;
   if (other.tag == tag()) return;  // projectiles of one kind pass through each other
+  const combat::DamageSourceScope source(transform().position(), FiredByHero());
   if (!Explosive) other.SendMessage(messages::ApplyDamage, DamageBase::Damage);
   Active();
 }
@@ -63,11 +66,17 @@ void Damage::SetDemage(eng::GameObject& other) {
 void Damage::Active() {
   if (detonated_) return;
   detonated_ = true;
+  const combat::DamageSourceScope source(transform().position(), FiredByHero());
   if (Effect) {
     if (eng::GameObject* effect = Spawn(Effect, transform().position(), transform().rotation())) Despawn(*effect, 3);
   }
   if (Explosive) ExplosionDamage();
   Despawn(gameObject());
+}
+
+bool Damage::FiredByHero() const {
+  if (CompareTag(tags::PlayerBullet) || CompareTag(tags::PlayerRocket)) return true;
+  return Owner && Owner->transform().root().gameObject().CompareTag(tags::Player);
 }
 
 void Damage::ExplosionDamage() {

@@ -38,6 +38,8 @@ class Damage : public DamageBase {
 
  private:
   void ExplosionDamage();
+  // Its projectile is the hero's (by its tag or by the vehicle that fired it).
+  bool FiredByHero() const;
   void IgnoreOwnerColliders();
   bool detonated_ = false;  // one detonation per flight, even if two contacts come in one step
   BlastQuery blast_;

@@ -6,6 +6,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "game/flow/GameManager.h"
+#include "game/shared/CombatEvents.h"
 #include "game/shared/FloatText.h"
 #include "game/shared/Messages.h"
 #include "game/shared/Tags.h"
@@ -43,6 +44,7 @@ void DamageManager::ApplyDamage(int damage) {
   if (healthSlider) healthSlider->SetValue(HP);
   eng::Log::Info("Eagle health " + FloatText(HP));
   OnHPChanged.Invoke(_fullHP > 0 ? HP / _fullHP : 0.0f);
+  combat::ReportHeroHurt(static_cast<float>(damage), _fullHP > 0 ? HP / _fullHP : 0.0f);
   if (HP == 0) Dead();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Random.h"
 #include "game/enemies/IHealth.h"
+#include "game/shared/CombatEvents.h"
 
 namespace game {
 
@@ -40,7 +41,14 @@ void Explosion::OnEnable() {
 
 namespace weapons {
 
+void Explosion::Update() {
+  if (reported_) return;
+  reported_ = true;
+  combat::ReportBlast(transform().position(), static_cast<float>(Radius));
+}
+
 void Explosion::OnEnable() {
+  reported_ = false;
   const eng::Vec3 centre = transform().position();
   const std::span<eng::Collider* const> found =
       blast_.Find(world(), centre, static_cast<float>(Radius), eng::kAllLayers, eng::QueryTriggerInteraction::UseGlobal);

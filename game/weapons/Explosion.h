@@ -7,7 +7,8 @@
 //
 // game::weapons::Explosion only pushes rigid bodies away and plays a sound; it deals no damage.
 // It acts when enabled (which a fresh copy is before its first frame), so that a pooled effect
-// bangs again each time it is reused.
+// bangs again each time it is reused. It tells the combat events of the blast in its first frame
+// out: a pool's warm-up switches copies on and off again at once, and those are no blasts.
 
 #include <vector>
 
@@ -56,9 +57,11 @@ class Explosion : public eng::Component {
   std::vector<eng::AudioClipRef> Sounds;
 
   void OnEnable() override;
+  void Update() override;
 
  private:
   BlastQuery blast_;
+  bool reported_ = true;  // the combat events know of this bang
 };
 
 }  // namespace weapons

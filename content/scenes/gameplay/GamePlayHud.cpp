@@ -1,5 +1,6 @@
 #include "content/scenes/gameplay/GamePlayHud.h"
 
+#include "content/scenes/gameplay/FeedbackHud.h"
 #include "content/scenes/gameplay/WeaponsHud.h"
 #include "content/scenes/gameplay/GamePlayHeroes.h"
 #include "content/scenes/gameplay/RobotLevels.h"
@@ -87,6 +88,7 @@ game::Game_Dialogues BuildHud(eng::Scene& scene, Controller& controller, game::N
   BuildWeaponsHud(canvas, controller);
   BuildHeroControls(canvas, controller);
   BuildRobotControls(canvas);
+  BuildFeedbackHud(canvas);
 
   // Built after the whole HUD, so that it lies over it and takes every press while the game is
   // paused; the pause button is bound once the menu it shows exists.

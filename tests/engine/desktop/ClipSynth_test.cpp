@@ -16,7 +16,7 @@ float Peak(const std::vector<float>& s, size_t from = 0, size_t to = SIZE_MAX) {
 }
 
 TEST(ClipSynthTest, RecipesSoundForTheClipsLengthWithinRange) {
-  for (const char* recipe : {"shot", "explosion", "hum", "click", "music", "no such recipe"}) {
+  for (const char* recipe : {"shot", "explosion", "hum", "click", "music", "warning", "no such recipe"}) {
     const AudioClip clip{std::string("test ") + recipe, 0.5f, recipe, {}, 44100};
     const std::vector<float> samples = SynthesizeClip(clip, 8000);
     EXPECT_EQ(samples.size(), 4000u) << recipe;

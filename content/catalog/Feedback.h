@@ -1,0 +1,11 @@
+#pragma once
+// How the fight's feedback feels: the marks, indicators, shake, flash and low-health warning of
+// the gameplay HUD (what each number means is in game/weapons/FeedbackTuning.h).
+
+#include "game/weapons/FeedbackTuning.h"
+
+namespace content::catalog {
+
+const game::FeedbackTuning& Feedback();
+
+}  // namespace content::catalog
