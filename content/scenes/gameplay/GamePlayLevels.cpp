@@ -9,7 +9,11 @@
 #include "content/scenes/gameplay/RobotLevels.h"
 #include "content/catalog/Weapons.h"
 #include "content/scenes/gameplay/GamePlayDroids.h"
+#include "content/catalog/Worlds.h"
+#include "content/templates/world/LevelPlaces.h"
+#include "content/templates/world/LevelWorld.h"
 #include "engine/core/World.h"
+#include "game/flow/GameManager.h"
 #include "content/templates/Materials.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -67,7 +71,14 @@ void Enemy(ObjectBuilder& level, int number, const catalog::ObjectiveRow& object
   enemy->AddComponent<eng::MinimapItem>().color = catalog::kMinimapEnemy;
 }
 
-game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row, const LevelMaterials& look) {
+// The level's terrain and city, kept open where the level is played.
+void BuildLevelWorld(ObjectBuilder& level, const catalog::LevelRow& row) {
+  const templates::LevelPlaces places = templates::PlacesOf(row);
+  templates::BuildLevelWorld(level, catalog::WorldOf(row.name), places.open());
+}
+
+game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row, const LevelMaterials& look,
+                            bool chosen) {
   ObjectBuilder level = levels.Child(row.name);
   game::Level_Data record;
   record.LevelObject = level.object();
@@ -87,6 +98,7 @@ game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row,
   record.Seconds = row.seconds;
   record.GiveReward = row.giveReward;
   if (row.giveReward) record.RewardLevels = catalog::StandardRewards();
+  if (chosen) BuildLevelWorld(level, row);
   level.Active(false);
   return record;
 }
@@ -96,7 +108,11 @@ game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row,
 std::vector<game::Level_Data> BuildLevels(ObjectBuilder& levels) {
   const LevelMaterials look;
   std::vector<game::Level_Data> records;
-  for (const catalog::LevelRow& row : catalog::Levels()) records.push_back(BuildLevel(levels, row, look));
+  // The scene is built anew for every level played (the controller's next scene is this one), so
+  // only the chosen level grows its world: eight cities at every load would be seven too many.
+  const int chosen = game::GameManager::Instance().CurrentLevel;
+  int number = 1;
+  for (const catalog::LevelRow& row : catalog::Levels()) records.push_back(BuildLevel(levels, row, look, number++ == chosen));
   return records;
 }
 

@@ -26,21 +26,13 @@
 namespace content::scenes {
 namespace {
 
-using templates::Coloured;
-
-void Box(eng::Scene& scene, const char* name, const eng::Vec3& at, const eng::Vec3& size,
-         const std::shared_ptr<eng::Material>& material) {
-  ObjectBuilder box = Build(scene, name).At(at + eng::Vec3(0, size.y / 2, 0));
-  box.Add<eng::MeshRenderer>(eng::Mesh::Box(size)).SetSharedMaterial(material);
-  box.With<eng::BoxCollider>([&size](eng::BoxCollider& solid) { solid.size = size; });
-}
-
 void BuildEnvironment(eng::Scene& scene) {
   eng::RenderSettings& look = scene.world().system<eng::RenderWorld>().settings;
   look.fog = true;
   look.fogColor = eng::Color(0.72f, 0.8f, 0.88f, 1);
-  look.fogDensity = 0.006f;
+  look.fogDensity = 0.0032f;  // the hills beyond the city still show through the haze
   look.ambientLight = eng::Color(0.35f, 0.38f, 0.42f, 1);
+  look.horizonColor = look.fogColor;
 
   Build(scene, "Directional Light").Euler({50, -30, 0}).With<eng::Light>([](eng::Light& light) {
     light.type = eng::LightType::Directional;
@@ -48,27 +40,8 @@ void BuildEnvironment(eng::Scene& scene) {
     light.color = eng::Color(1, 0.96f, 0.88f, 1);
   });
 
-  // Solid, so that the heroes stand and land on it and the eagle's ground probe finds it.
-  ObjectBuilder ground = Build(scene, "Ground").Tag("Ground");
-  ground.Add<eng::MeshRenderer>(eng::Mesh::Plane(1200, 1200)).SetSharedMaterial(Coloured("Grass", eng::Color(0.3f, 0.52f, 0.25f, 1)));
-  ground.With<eng::BoxCollider>([](eng::BoxCollider& slab) {
-    slab.size = {1200, 1, 1200};
-    slab.center = {0, -0.5f, 0};
-  });
-  Build(scene, "River")
-      .At({catalog::kRiverCentre.x, 0.02f, catalog::kRiverCentre.z})
-      .Add<eng::MeshRenderer>(eng::Mesh::Plane(1200, 18))
-      .SetSharedMaterial(Coloured("Water", eng::Color(0.15f, 0.4f, 0.7f, 1)));
-
+  // Each level builds its own ground, river and city (GamePlayLevels).
   if (eng::GameObject* water = scene.world().Instantiate("WaterVolume", catalog::kRiverCentre)) water->name = "RiverWater";
-
-  const auto concrete = Coloured("Concrete", eng::Color(0.62f, 0.62f, 0.6f, 1));
-  const auto glass = Coloured("Glass", eng::Color(0.35f, 0.5f, 0.62f, 1));
-  Box(scene, "Tower", {-55, 0, 20}, {12, 34, 12}, glass);
-  Box(scene, "Block", {55, 0, 25}, {18, 16, 14}, concrete);
-  Box(scene, "Hangar", {-60, 0, -25}, {22, 9, 16}, concrete);
-  Box(scene, "Depot", {60, 0, -20}, {14, 7, 20}, concrete);
-  Box(scene, "Office", {0, 0, 105}, {30, 20, 12}, glass);
 }
 
 void BuildSound(eng::Scene& scene, game::SFX_Objects& sfx) {

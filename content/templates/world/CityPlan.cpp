@@ -183,6 +183,12 @@ bool Obstructs(const Piece& piece, const OpenPlaces& open) {
   for (const eng::Vec3& post : open.posts) {
     if (RectDistance(piece, post.x, post.z) < kClearance) return true;
   }
+  for (const std::vector<eng::Vec3>& drive : open.drives) {
+    for (size_t i = 0; i < drive.size(); ++i) {
+      const eng::Vec3& next = drive[(i + 1) % drive.size()];
+      if (SegmentDistance(piece, drive[i], next) < kRouteClearance) return true;
+    }
+  }
   return false;
 }
 

@@ -41,10 +41,13 @@ struct CityPlan {
 // over, in order; `posts` are further places things stand (droids, turrets). Nothing is built
 // within `kClearance` of any of them or `kRouteClearance` of the ways from the spawn point to
 // each route place and from each route place to the next: straight, or along x and z in either
-// order, as a pilot steering by the axes flies them.
+// order, as a pilot steering by the axes flies them. `drives` are the ways vehicles drive (a tank
+// from where it stands through its route's points and back to the first): nothing is built within
+// `kRouteClearance` of their straight legs.
 struct OpenPlaces {
   std::span<const eng::Vec3> route;
   std::span<const eng::Vec3> posts;
+  std::span<const std::vector<eng::Vec3>> drives = {};
 };
 inline constexpr float kClearance = 16;
 inline constexpr float kRouteClearance = 12;

@@ -8,6 +8,7 @@
 #include "content/templates/Materials.h"
 #include "content/templates/world/Terrain.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace content::templates {
@@ -60,16 +61,20 @@ void Terrain(ObjectBuilder& world, const catalog::WorldRow& row, const WorldMate
   const eng::Mesh mesh = eng::Mesh::Terrain(TerrainHeights(row), size);
   ObjectBuilder terrain = world.Child("Terrain").Tag("Ground").At({0, TerrainFloor(), 0});
   terrain.Add<eng::MeshRenderer>(mesh).SetSharedMaterial(look.terrain);
-  // What the heroes land on and the eagle's ground probe finds: a slab whose top is the level
-  // ground. The height field's own collider made the eagle's committed playthroughs lose, so
-  // until it behaves as the slab does the hills are seen but not solid.
-  const float side = row.terrainSize;
-  terrain.Child("GroundSlab", [side](ObjectBuilder& slab) {
-    slab.Tag("Ground").At({0, -TerrainFloor(), 0}).With<eng::BoxCollider>([side](eng::BoxCollider& box) {
-      box.size = {side, 1, side};
-      box.center = {0, -0.5f, 0};
+  // Solid where it is seen: the hills stop what flies or drives into them and the river's channel
+  // is as deep as it looks. Where the level is played the ground is level, and boxes are that
+  // ground (LevelGrounds says why); the height field lies just under them there.
+  terrain.With<eng::MeshCollider>([&](eng::MeshCollider& ground) { ground.mesh = eng::Mesh::Terrain(TerrainColliderHeights(row), size); });
+  int number = 0;
+  for (const LevelGround& g : LevelGrounds(row)) {
+    terrain.Child("LevelGround" + std::to_string(++number), [&g](ObjectBuilder& slab) {
+      const eng::Vec3 centre((g.minX + g.maxX) / 2, -TerrainFloor(), (g.minZ + g.maxZ) / 2);
+      slab.Tag("Ground").At(centre).With<eng::BoxCollider>([&g](eng::BoxCollider& box) {
+        box.size = {g.maxX - g.minX, 1, g.maxZ - g.minZ};
+        box.center = {0, -0.5f, 0};
+      });
     });
-  });
+  }
 }
 
 void Water(ObjectBuilder& world, const WorldMaterials& look) {

@@ -57,21 +57,57 @@ float TerrainHeight(const catalog::WorldRow& row, float x, float z) {
   return std::clamp(height, TerrainFloor(), TerrainCeiling(row));
 }
 
-std::shared_ptr<const eng::HeightFieldData> TerrainHeights(const catalog::WorldRow& row) {
+namespace {
+
+float SampleAt(const catalog::WorldRow& row, int index) {
+  const int n = std::max(row.terrainSamples, 2);
+  return -row.terrainSize / 2 + row.terrainSize / static_cast<float>(n - 1) * static_cast<float>(index);
+}
+
+// Heights 0..1 of every sample, `lowered` metres lower under the level grounds.
+std::shared_ptr<const eng::HeightFieldData> Sampled(const catalog::WorldRow& row, float lowered) {
   auto data = std::make_shared<eng::HeightFieldData>();
   const int n = std::max(row.terrainSamples, 2);
   data->columns = data->rows = n;
   data->heights.resize(static_cast<size_t>(n) * n);
   const float step = row.terrainSize / static_cast<float>(n - 1);
   const float range = TerrainCeiling(row) - TerrainFloor();
+  const std::vector<LevelGround> grounds = lowered > 0 ? LevelGrounds(row) : std::vector<LevelGround>{};
+  // A sample is lowered only when every cell around it is under a ground, so that the slope down
+  // to it stays hidden under the box too.
+  auto underGround = [&](float x, float z) {
+    for (const LevelGround& g : grounds) {
+      if (x - step >= g.minX && x + step <= g.maxX && z - step >= g.minZ && z + step <= g.maxZ) return true;
+    }
+    return false;
+  };
   for (int j = 0; j < n; ++j) {
     for (int i = 0; i < n; ++i) {
-      const float x = -row.terrainSize / 2 + step * static_cast<float>(i);
-      const float z = -row.terrainSize / 2 + step * static_cast<float>(j);
-      data->heights[static_cast<size_t>(j) * n + i] = (TerrainHeight(row, x, z) - TerrainFloor()) / range;
+      const float x = SampleAt(row, i), z = SampleAt(row, j);
+      const float height = TerrainHeight(row, x, z) - (underGround(x, z) ? lowered : 0.0f);
+      data->heights[static_cast<size_t>(j) * n + i] = (height - TerrainFloor()) / range;
     }
   }
   return data;
+}
+
+}  // namespace
+
+std::vector<LevelGround> LevelGrounds(const catalog::WorldRow& row) {
+  // The square inside the flat radius, less the river's channel and banks.
+  const float half = row.flatRadius / std::sqrt(2.0f);
+  const float channel = catalog::kRiverSize.z / 2 + catalog::kRiverBankWidth;
+  const float near = catalog::kRiverCentre.z - channel, far = catalog::kRiverCentre.z + channel;
+  std::vector<LevelGround> grounds;
+  if (near > -half) grounds.push_back({-half, half, -half, std::min(near, half)});
+  if (far < half) grounds.push_back({-half, half, std::max(far, -half), half});
+  return grounds;
+}
+
+std::shared_ptr<const eng::HeightFieldData> TerrainHeights(const catalog::WorldRow& row) { return Sampled(row, 0); }
+
+std::shared_ptr<const eng::HeightFieldData> TerrainColliderHeights(const catalog::WorldRow& row) {
+  return Sampled(row, kUnderLevelGround);
 }
 
 }  // namespace content::templates

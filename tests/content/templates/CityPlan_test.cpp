@@ -1,13 +1,13 @@
 // The level cities' plans: the same row gives the same city, and nothing solid stands on a
-// level's spawn point, its objectives, the ways between them or its droids' posts.
+// level's spawn point, its objectives, the ways between them, its droids' and mechs' posts or its
+// tanks' drives.
 
 #include "content/templates/world/CityPlan.h"
 
 #include <gtest/gtest.h>
 
-#include "content/catalog/Droids.h"
 #include "content/catalog/Levels.h"
-#include "content/catalog/Weapons.h"
+#include "content/templates/world/LevelPlaces.h"
 
 namespace content::templates {
 namespace {
@@ -15,14 +15,8 @@ namespace {
 TEST(CityPlan, EveryLevelsCityIsTheSameEachTimeAndKeepsItsPlacesOpen) {
   for (const catalog::LevelRow& level : catalog::Levels()) {
     SCOPED_TRACE(level.name);
-    std::vector<eng::Vec3> route{level.spawn};
-    for (const catalog::ObjectiveRow& objective : level.objectives) {
-      route.push_back(objective.finishPoint);
-      route.push_back(objective.finishPoint + catalog::kEnemyOffsetFromBeacon);
-    }
-    std::vector<eng::Vec3> posts;
-    for (const catalog::DroidPlacement& droid : catalog::DroidsOfLevel(level.name)) posts.push_back(droid.at);
-    const OpenPlaces open{route, posts};
+    const LevelPlaces places = PlacesOf(level);
+    const OpenPlaces open = places.open();
     const catalog::WorldRow& row = catalog::WorldOf(level.name);
     const CityPlan plan = PlanCity(row, open);
     const CityPlan again = PlanCity(row, open);

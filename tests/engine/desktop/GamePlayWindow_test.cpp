@@ -52,10 +52,15 @@ TEST(GamePlayWindowTest, ScreenshotShowsTheLitLevelUnderTheHud) {
   // white strokes in the middle.
   EXPECT_GT(frame.shareNear(1118, 20, 1140, 72, Rgb{41, 107, 199}, 14), 0.95);
   EXPECT_GT(frame.shareNear(1160, 30, 1220, 62, Rgb{255, 255, 255}, 60), 0.05);
-  // Lit grass below the horizon, right of the eagle and clear of its dust: green.
-  const Rgb grass = frame.at(900, 420);
-  EXPECT_GT(grass.g, grass.r + 20) << grass;
-  EXPECT_GT(grass.g, grass.b + 20) << grass;
+  // Lit lawns of the city below the horizon: green among the roads and buildings.
+  int green = 0;
+  for (int y = 380; y < 620; y += 4) {
+    for (int x = 0; x < 1280; x += 4) {
+      const Rgb c = frame.at(x, y);
+      if (c.g > c.r + 20 && c.g > c.b + 20) ++green;
+    }
+  }
+  EXPECT_GT(green, 60 * 320 / 20) << "less than a twentieth of the ground is grass";
 }
 
 }  // namespace
