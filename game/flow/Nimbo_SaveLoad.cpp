@@ -1,13 +1,13 @@
 #include "game/flow/Nimbo_SaveLoad.h"
 
 #include "engine/services/DataDirectory.h"
+#include "engine/services/FileBackup.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/services/Sha256.h"
 #include "game/channel/ClientIde.h"
 #include "game/channel/ClientIdeSystem.h"
-#include "game/flow/ProgressBackup.h"
 
 namespace game {
 namespace {
@@ -89,7 +89,7 @@ void Nimbo_SaveLoad::LoadProgress() {
   const std::string hash = HashGenerator(SaveObjectJSON());
   if (!readable || hash != CurrentRecord().hashOfSaveData) {
     // The old bytes stay beside the file, so that the reset can be undone by hand.
-    const std::optional<std::filesystem::path> backup = ProgressBackup::Keep(path, *text);
+    const std::optional<std::filesystem::path> backup = eng::FileBackup::Keep(path, *text);
     SaveData::Instance = std::make_unique<SaveData>();
     DeleteProgress();
     SaveProgress();

@@ -27,7 +27,7 @@ class Nimbo_SaveLoad {
   // failure of a run is a warning and a toast for the player.
   static void SaveProgress();
   // Reads the file into SaveData::Instance and verifies it, or creates it. A damaged or edited
-  // file is kept as a backup (ProgressBackup.h) before progress is reset.
+  // file is kept as a backup (engine/services/FileBackup.h) before progress is reset.
   static void LoadProgress();
   // True when the run's last save failed, so progress in memory is not on disk.
   static bool ProgressUnsaved();

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/GameFixture.h"
+#include "engine/services/FileBackup.h"
 #include "engine/services/Sha256.h"
 #include "engine/services/LocalClock.h"
-#include "game/flow/ProgressBackup.h"
 #include "game/flow/StartupStep.h"
 
 using namespace game;
@@ -208,7 +208,7 @@ TEST_F(SaveLoadAtFixedMoments, OnlyTheThreeNewestBackupsAreKept) {
 }
 
 TEST_F(SaveLoad, ATimestampIsUtcInTheBasicFormat) {
-  const std::string stamp = ProgressBackup::Timestamp();
+  const std::string stamp = eng::FileBackup::Timestamp();
   ASSERT_EQ(stamp.size(), 16u) << stamp;
   EXPECT_EQ(stamp[8], 'T');
   EXPECT_EQ(stamp.back(), 'Z');

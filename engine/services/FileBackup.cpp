@@ -1,4 +1,4 @@
-#include "game/flow/ProgressBackup.h"
+#include "engine/services/FileBackup.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,7 +12,7 @@
 #include "engine/services/LocalClock.h"
 #include "engine/services/Log.h"
 
-namespace game {
+namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,7 +35,7 @@ struct BackupName {
   }
 };
 
-std::string Prefix(const fs::path& progressFile) { return progressFile.filename().string() + ".bak-"; }
+std::string Prefix(const fs::path& file) { return file.filename().string() + ".bak-"; }
 
 std::optional<BackupName> ParseBackup(const fs::path& path, const std::string& prefix) {
   const std::string name = path.filename().string();
@@ -52,12 +52,12 @@ std::optional<BackupName> ParseBackup(const fs::path& path, const std::string& p
   return parsed;
 }
 
-// Every backup of `progressFile` in its folder, oldest first.
-std::vector<BackupName> ExistingBackups(const fs::path& progressFile) {
+// Every backup of `file` in its folder, oldest first.
+std::vector<BackupName> ExistingBackups(const fs::path& file) {
   std::vector<BackupName> found;
-  const std::string prefix = Prefix(progressFile);
+  const std::string prefix = Prefix(file);
   std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(progressFile.parent_path(), error)) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
     if (auto backup = ParseBackup(entry.path(), prefix)) found.push_back(*backup);
   }
   std::sort(found.begin(), found.end());
@@ -65,26 +65,26 @@ std::vector<BackupName> ExistingBackups(const fs::path& progressFile) {
 }
 
 // A name not taken yet for a backup made now.
-fs::path NewBackupPath(const fs::path& progressFile) {
-  const fs::path first = progressFile.parent_path() / (Prefix(progressFile) + ProgressBackup::Timestamp());
+fs::path NewBackupPath(const fs::path& file) {
+  const fs::path first = file.parent_path() / (Prefix(file) + FileBackup::Timestamp());
   fs::path candidate = first;
-  for (int sequence = 2; eng::files::Exists(candidate); ++sequence) {
+  for (int sequence = 2; files::Exists(candidate); ++sequence) {
     candidate = first.string() + "-" + std::to_string(sequence);
   }
   return candidate;
 }
 
-void RemoveAllButNewest(const fs::path& progressFile, int kept) {
-  std::vector<BackupName> backups = ExistingBackups(progressFile);
+void RemoveAllButNewest(const fs::path& file, int kept) {
+  std::vector<BackupName> backups = ExistingBackups(file);
   const size_t surplus = backups.size() > static_cast<size_t>(kept) ? backups.size() - static_cast<size_t>(kept) : 0;
-  for (size_t i = 0; i < surplus; ++i) eng::files::Delete(backups[i].path);
+  for (size_t i = 0; i < surplus; ++i) files::Delete(backups[i].path);
 }
 
 }  // namespace
 
-std::string ProgressBackup::Timestamp() {
-  if (eng::LocalClock::IsFixed()) {
-    const eng::LocalDateTime fixed = eng::LocalClock::Now();
+std::string FileBackup::Timestamp() {
+  if (LocalClock::IsFixed()) {
+    const LocalDateTime fixed = LocalClock::Now();
     return Stamp(fixed.date.year, fixed.date.month, fixed.date.day, fixed.hour, fixed.minute, fixed.second);
   }
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -93,14 +93,14 @@ std::string ProgressBackup::Timestamp() {
   return Stamp(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
 }
 
-std::optional<fs::path> ProgressBackup::Keep(const fs::path& progressFile, std::string_view bytes) {
-  const fs::path backup = NewBackupPath(progressFile);
-  if (!eng::files::WriteAtomic(backup, bytes)) {
-    eng::Log::Error("Could not keep a copy of the progress file as " + backup.string());
+std::optional<fs::path> FileBackup::Keep(const fs::path& file, std::string_view bytes) {
+  const fs::path backup = NewBackupPath(file);
+  if (!files::WriteAtomic(backup, bytes)) {
+    Log::Error("Could not keep a copy of " + file.filename().string() + " as " + backup.string());
     return std::nullopt;
   }
-  RemoveAllButNewest(progressFile, kKept);
+  RemoveAllButNewest(file, kKept);
   return backup;
 }
 
-}  // namespace game
+}  // namespace eng
