@@ -23,6 +23,8 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
 
 void Audio::SetPause(bool paused) { pause_ = paused; }
 
+void Audio::SetBusVolume(AudioBus bus, float value) { busVolumes_[static_cast<size_t>(bus)] = math::Clamp01(value); }
+
 void Audio::Emit(AudioEvent::Kind kind, const std::string& clip, const std::string& sourceName, float volume,
                  float pitch, const Vec3& position) {
   AudioEvent e;
@@ -41,7 +43,7 @@ void Audio::PlayClipAtPoint(const AudioClipRef& clip, const Vec3& position, floa
   Voice v;
   v.id = nextId_++;
   v.clip = clip;
-  v.volume = math::Clamp01(volumeScale) * math::Clamp01(volume);
+  v.volume = math::Clamp01(volumeScale) * math::Clamp01(volume) * BusVolume(AudioBus::Effects);
   v.position = position;
   v.spatialBlend = 1;
   voices_.push_back(v);
@@ -105,7 +107,7 @@ void Audio::Refresh(Voice& voice, const Owner& owner) const {
   voice.paused = Frozen(owner);
   const AudioSource* s = owner.source.get();
   if (!s) return;  // a point one-shot keeps what it was given
-  voice.volume = s->mute ? 0.0f : math::Clamp01(s->volume * owner.volumeScale) * math::Clamp01(volume);
+  voice.volume = s->mute ? 0.0f : math::Clamp01(s->volume * owner.volumeScale) * math::Clamp01(volume) * BusVolume(s->bus);
   voice.pitch = s->pitch;
   voice.loop = owner.main && s->loop;
   voice.position = s->transform().position();

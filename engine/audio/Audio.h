@@ -7,10 +7,12 @@
 // played its clip's length; pitch 0 holds it. While `pause` is on, every voice stands still
 // except those of sources with ignoreListenerPause; voices started during the pause wait too.
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioBus.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SystemOrder.h"
@@ -35,6 +37,10 @@ class Audio : public WorldSystem {
   bool pause() const { return pause_; }
   void SetPause(bool paused);
   float volume = 1;  // master volume 0..1
+  // A bus's volume 0..1 (default 1), applied to its sources' voices with the master volume from
+  // the next frame on; values outside 0..1 are clamped.
+  float BusVolume(AudioBus bus) const { return busVolumes_[static_cast<size_t>(bus)]; }
+  void SetBusVolume(AudioBus bus, float value);
 
   // Plays a clip once at a world position, from no particular source.
   void PlayClipAtPoint(const AudioClipRef& clip, const Vec3& position, float volume = 1);
@@ -77,6 +83,7 @@ class Audio : public WorldSystem {
   std::vector<Owner> owners_;  // parallel to voices_
   VoiceId nextId_ = 1;
   bool pause_ = false;
+  std::array<float, kAudioBusCount> busVolumes_{1, 1};
 };
 
 }  // namespace eng

@@ -28,7 +28,7 @@ using VoiceId = uint64_t;
 struct Voice {
   VoiceId id = 0;
   AudioClipRef clip;
-  float volume = 1;          // 0..1, mute and master volume applied
+  float volume = 1;          // 0..1, mute, master and bus volume applied
   float pitch = 1;
   bool loop = false;
   double cursor = 0;         // seconds into the clip

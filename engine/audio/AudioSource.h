@@ -6,6 +6,7 @@
 // isPlaying is true while the main clip or a one-shot sounds (paused by Pause: false; stood still
 // by the global pause: still true). Disabling or destroying the source stops it.
 
+#include "engine/audio/AudioBus.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
@@ -22,6 +23,7 @@ class AudioSource : public Component {
   float spatialBlend = 0;        // 0 flat (UI, music) .. 1 placed in the scene
   int priority = 128;            // 0 most important .. 256
   bool ignoreListenerPause = false;  // keeps playing through the global pause (menu sounds)
+  AudioBus bus = AudioBus::Effects;  // whose volume setting it follows besides the master's
 
   void OnEnable() override;
   void OnDisable() override;
