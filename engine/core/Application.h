@@ -1,9 +1,18 @@
 #pragma once
 // Facts about the running program that game code may read or set.
 
+#include <optional>
+
 namespace eng {
 
 enum class RuntimePlatform { Desktop, Android };
+
+// The size and mode the game wants its window in.
+struct WindowMode {
+  int width = 1280;  // screen pixels, when not full screen
+  int height = 720;
+  bool fullscreen = false;
+};
 
 struct Application {
   RuntimePlatform platform = RuntimePlatform::Desktop;
@@ -11,6 +20,9 @@ struct Application {
   int screenWidth = 1280;   // drawable size in pixels
   int screenHeight = 720;
   int sleepTimeout = -2;    // -1 never sleep, -2 system setting
+  // Set by the game to change the window (the player's settings); the desktop runtime applies it
+  // at the start of the next frame and clears it. Headless runs have no window and leave it set.
+  std::optional<WindowMode> windowRequest;
   bool quitRequested = false;
   int exitCode = 0;
 

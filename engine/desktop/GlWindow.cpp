@@ -86,6 +86,15 @@ void GlWindow::SetFullscreen(bool on) {
   }
 }
 
+void GlWindow::Apply(const WindowMode& mode) {
+  // Leave full screen first: a size set while full screen only takes effect on leaving it.
+  if (!mode.fullscreen && fullscreen()) SetFullscreen(false);
+  SDL_SetWindowSize(window_, std::max(mode.width, 1), std::max(mode.height, 1));
+  if (mode.fullscreen && !fullscreen()) SetFullscreen(true);
+  Log::Info("Window set to " + std::to_string(mode.width) + " x " + std::to_string(mode.height) +
+            (mode.fullscreen ? ", full screen" : ", in a window"));
+}
+
 void GlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 bool GlWindow::ApplyVSync(int vSyncCount) {

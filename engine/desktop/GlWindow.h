@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/desktop/DesktopRuntime.h"
 
 namespace eng::desktop {
@@ -28,6 +29,8 @@ class GlWindow {
 
   bool fullscreen() const;
   void SetFullscreen(bool on);
+  // Full screen or not, and the window's size for when it is not (kept while full screen).
+  void Apply(const WindowMode& mode);
   // The size in pixels that drawing covers (larger than the window size on high-DPI screens).
   void DrawableSize(int& width, int& height) const;
   // Asks the driver to wait for `vSyncCount` vertical blanks per frame (0: none, at most 4).

@@ -122,6 +122,10 @@ void SdlDesktopRuntime::UpdateScreenSize() {
 }
 
 void SdlDesktopRuntime::OnBeginFrame() {
+  if (std::optional<WindowMode>& request = world_.app().windowRequest) {
+    window_->Apply(*request);
+    request.reset();
+  }
   ProcessEvents();
   world_.app().headless = false;
   // "Never sleep" keeps the screen saver away while playing; any other value leaves it to the system.
