@@ -29,9 +29,9 @@ eng::GameObject* At(const std::vector<eng::Ref<eng::GameObject>>& list, size_t i
 }  // namespace
 
 void Eagle_GameController::Awake() {
-  // The switch is drawn every frame the device allows.
+  // The switch is drawn every frame the device allows, unless the player asked for vertical sync
+  // (the settings own vSyncCount).
   world().time().targetFrameRate = 300;
-  world().time().vSyncCount = 0;
   eng::StateReport::Add("heroSwitch", [self = eng::Ref<Eagle_GameController>(this)]() {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     if (const Eagle_GameController* c = self.get()) {

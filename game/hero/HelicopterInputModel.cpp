@@ -25,11 +25,16 @@ void HelicopterInputModel::ProcessingInput(ActionList& list) {
   }
 }
 
+float HelicopterInputModel::Pitch(const eng::Input& input) const {
+  const float vertical = input.GetAxis("Vertical");
+  return invertPitch ? -vertical : vertical;
+}
+
 void HelicopterInputModel::KeyboardBehavior(ActionList& list) const {
   const eng::Input& input = eng::Input::Of(world());
   using A = ActionCode;
   BySign(list, input.GetAxis("Shift"), A::SpeedUpPressed, A::SpeedDownPressed);
-  BySign(list, input.GetAxis("Vertical"), A::ForwardPressed, A::BackPressed);
+  BySign(list, Pitch(input), A::ForwardPressed, A::BackPressed);
   BySign(list, input.GetAxis("Horizontal"), A::RightPressed, A::LeftPressed);
   BySign(list, input.GetAxis("Energy"), A::EngineUpSpeedPressed, A::EngineDownSpeedPressed);
   BySign(list, input.GetAxis("TurnForce"), A::TurnLeftPressed, A::TurnRightPressed);
@@ -43,7 +48,7 @@ void HelicopterInputModel::KeyboardBehavior(ActionList& list) const {
 void HelicopterInputModel::MobileBehavior(ActionList& list) const {
   const eng::Input& input = eng::Input::Of(world());
   using A = ActionCode;
-  const float vertical = input.GetAxis("Vertical");
+  const float vertical = Pitch(input);
   const float horizontal = input.GetAxis("Horizontal");
   if (std::fabs(horizontal) < SlowBoarder && std::fabs(vertical) < SlowBoarder) list.push_back(A::SlowTransform);
   if (std::fabs(vertical) > MinSensitive) BySign(list, vertical, A::ForwardPressed, A::BackPressed);
