@@ -76,7 +76,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
 
   CLI::App cli{"Sky Patrol: fly, drive and fight through levels against the clock.", "skypatrol"};
   cli.add_flag("--headless", o.headless, "No window, no GL, no sound device; same game loop");
-  cli.add_option("--data-dir", dataDir, "Persistent data directory (progress file, preferences store)")
+  cli.add_option("--data-dir", dataDir, "Persistent data directory (progress file, preferences store, settings file)")
       ->type_name("DIR");
   cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0")->type_name("NAME");
   cli.add_option("--level", o.level, "Set the chosen level (1 = the first) before the first scene loads")
@@ -105,19 +105,20 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
           ->type_name("YYYY-MM-DD[THH:MM]");
   cli.add_option("--dump-state", dumpState, "At exit, write a JSON snapshot of the game's state")->type_name("FILE");
   cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame (windowed runs)")->type_name("FILE");
-  // Not checked here: an unknown preset is reported by the run, which plays on with the default.
+  // Not checked here: an unknown preset is reported by the run, which plays on with the settings' one.
   CLI::Option* qualityOption =
       cli.add_option("--quality", quality,
-                     "Render quality preset for this run: " + content::QualityPresetNames() + " (default " +
+                     "Render quality preset for this run: " + content::QualityPresetNames() + " (default: the settings, " +
                          std::string(content::catalog::kDefaultQuality) + ")")
           ->type_name("PRESET");
-  cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen (F11 toggles)");
-  cli.add_option("--width", o.width, "Window width in pixels (default 1280)")
-      ->transform(WholeNumberFrom<int>(1))
-      ->type_name("PX");
-  cli.add_option("--height", o.height, "Window height in pixels (default 720)")
-      ->transform(WholeNumberFrom<int>(1))
-      ->type_name("PX");
+  CLI::Option* fullscreenOption =
+      cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen (F11 toggles; default: the settings)");
+  CLI::Option* widthOption = cli.add_option("--width", o.width, "Window width in pixels (default: the settings, 1280)")
+                                 ->transform(WholeNumberFrom<int>(1))
+                                 ->type_name("PX");
+  CLI::Option* heightOption = cli.add_option("--height", o.height, "Window height in pixels (default: the settings, 720)")
+                                  ->transform(WholeNumberFrom<int>(1))
+                                  ->type_name("PX");
 
   try {
     cli.parse(argc, argv);
@@ -137,6 +138,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
   if (seedOption->count() > 0) o.seed = seed;
   if (todayOption->count() > 0) o.today = eng::LocalDateTime::Parse(today);
   if (qualityOption->count() > 0) o.quality = quality;
+  o.fullscreenGiven = fullscreenOption->count() > 0;
+  o.sizeGiven = widthOption->count() > 0 || heightOption->count() > 0;
   return {o, 0};
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/net/HttpDownloads.h"
+#include "engine/services/ConfigDirectory.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Files.h"
 #include "engine/services/Json.h"
@@ -25,6 +26,7 @@
 #include "engine/services/Random.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Nimbo_SaveLoad.h"
+#include "game/settings/Settings.h"
 
 namespace app {
 
@@ -64,7 +66,9 @@ int Program::Run() {
   world.app().screenWidth = options_.width;
   world.app().screenHeight = options_.height;
   content::RegisterContent(world);  // also starts the delivery of the channel's replies
-  content::ChooseRenderQuality(world, options_.quality);
+  game::Settings::Load(world);      // after the content, which offers the quality presets
+  // --quality holds for this run over the settings' preset, and is not saved.
+  if (options_.quality) content::ChooseRenderQuality(world, *options_.quality);
 
   WorldAutomation automation(world);
   std::vector<std::string> nameErrors;
@@ -96,7 +100,12 @@ bool Program::PrepareScript(AutomationScript& script) {
 }
 
 void Program::ApplyServices() {
-  if (!options_.dataDir.empty()) eng::DataDirectory::SetOverride(options_.dataDir);
+  if (!options_.dataDir.empty()) {
+    eng::DataDirectory::SetOverride(options_.dataDir);
+    // A run with a data directory of its own keeps its settings there too: tests never see the
+    // player's settings, nor change them.
+    eng::ConfigDirectory::SetOverride(options_.dataDir);
+  }
   // A run killed mid-save leaves its temporary file behind; nothing else would ever remove it.
   eng::files::RemoveStaleTemporaries(eng::DataDirectory::Path());
   eng::StartupOptions::Current().level = options_.level;
@@ -163,10 +172,12 @@ int Program::RunHeadless(eng::World& world, int firstScene) {
 }
 
 int Program::RunWindowed(eng::World& world, int firstScene) {
+  // The player's settings, unless the command line says otherwise for this run.
+  const game::PlayerSettings& settings = game::Settings::Current();
   eng::DesktopOptions desktop;
-  desktop.width = options_.width;
-  desktop.height = options_.height;
-  desktop.fullscreen = options_.fullscreen;
+  desktop.width = options_.sizeGiven ? options_.width : settings.width;
+  desktop.height = options_.sizeGiven ? options_.height : settings.height;
+  desktop.fullscreen = options_.fullscreenGiven ? options_.fullscreen : settings.fullscreen;
   std::string error;
   const std::unique_ptr<eng::DesktopRuntime> runtime = eng::DesktopRuntime::Create(world, desktop, error);
   if (!runtime) {

@@ -14,7 +14,8 @@ enum class ChannelKind { Shell, Record, None };
 
 struct ProgramOptions {
   bool headless = false;                   // no window, no GL, no sound device
-  std::filesystem::path dataDir;           // empty: the platform's data directory
+  std::filesystem::path dataDir;           // empty: the platform's data directory (and the
+                                           // settings in the configuration directory)
   std::string scene;                       // empty: build index 0
   int level = -1;                          // 1-based; -1: the game's own choice
   std::optional<double> seconds;           // simulated real seconds to run; none: until quit
@@ -26,10 +27,15 @@ struct ProgramOptions {
   std::optional<eng::LocalDateTime> today; // none: the device's local date and time
   std::filesystem::path dumpState;         // empty: no snapshot at exit
   std::filesystem::path screenshot;        // empty: no screenshot (windowed runs only)
-  std::optional<std::string> quality;      // render quality preset for this run; none: the default
+  std::optional<std::string> quality;      // render quality preset for this run; none: the settings'
+
+  // The window: given on the command line, these hold for the run instead of the player's
+  // settings (which they leave as they are).
   bool fullscreen = false;
+  bool fullscreenGiven = false;
   int width = 1280;                        // window size in screen pixels
   int height = 720;
+  bool sizeGiven = false;                  // --width or --height
 
   ChannelKind channelKind() const { return channel.value_or(headless ? ChannelKind::Record : ChannelKind::Shell); }
 };

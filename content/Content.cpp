@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
 #include "engine/input/Input.h"
+#include "game/settings/Settings.h"
 #include "game/shared/Scenes.h"
 
 namespace content {
@@ -33,7 +34,13 @@ void RegisterContent(eng::World& world) {
   world.system<eng::ActivityReplySystem>();
   eng::Input::Of(world).SetAxes(catalog::GameInputAxes());
   templates::RegisterTemplates(world);
-  ChooseRenderQuality(world, std::nullopt);
+  world.system<eng::RenderWorld>().quality = catalog::QualityPreset(catalog::kDefaultQuality);
+  // The settings screen offers the catalogue's presets; the settings file may only name one of them.
+  game::Settings::SetQualityPresets(catalog::QualityPresets(), catalog::kDefaultQuality);
+  // The preset drawn with, whoever chose it (the settings, --quality).
+  eng::StateReport::Add("renderQuality", [&world] {
+    return nlohmann::ordered_json{{"preset", world.system<eng::RenderWorld>().quality.name}};
+  });
 
   // Build order. Index 0 is the start-up scene; the others are named after the Scenes values.
   eng::SceneRegistry& buildOrder = world.sceneRegistry();
@@ -56,21 +63,10 @@ std::string QualityPresetNames() {
   return names;
 }
 
-void ChooseRenderQuality(eng::World& world, const std::optional<std::string>& forThisRun) {
-  const eng::RenderQuality& fallback = catalog::QualityPreset(catalog::kDefaultQuality);
-  const eng::RenderQuality* chosen = &fallback;
-  if (forThisRun) {
-    const eng::RenderQuality& named = catalog::QualityPreset(*forThisRun);
-    if (*forThisRun == named.name) {
-      chosen = &named;
-    } else {
-      eng::Log::Error("--quality: no preset named \"" + *forThisRun + "\" (presets: " + QualityPresetNames() +
-                      "); playing with " + fallback.name);
-    }
-  }
-  world.system<eng::RenderWorld>().quality = *chosen;
-  const std::string name = chosen->name;
-  eng::StateReport::Add("renderQuality", [name] { return nlohmann::ordered_json{{"preset", name}}; });
+void ChooseRenderQuality(eng::World& world, const std::string& forThisRun) {
+  if (game::Settings::OverrideQuality(world, forThisRun)) return;
+  eng::Log::Error("--quality: no preset named \"" + forThisRun + "\" (presets: " + QualityPresetNames() +
+                  "); playing with " + game::Settings::QualityInUse());
 }
 
 }  // namespace content

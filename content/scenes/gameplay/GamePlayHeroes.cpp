@@ -11,6 +11,7 @@
 #include "game/flow/Eagle_GameController.h"
 #include "game/hero/FollowTargetCamera.h"
 #include "game/hero/GameController.h"
+#include "game/settings/ControlSettings.h"
 #include "game/weapons/RadarSystem.h"
 
 namespace content::scenes {
@@ -34,6 +35,12 @@ eng::GameObject& CameraRig(eng::Scene& scene, const char* rigName, const char* c
 
 }  // namespace
 
+void ShownWithOnScreenScheme(eng::GameObject& set) {
+  // A second group, after the one the hero switch or the robot's camera sets.
+  game::OnScreenControlsView& view = set.AddComponent<game::OnScreenControlsView>();
+  view.schemeGroup = set.AddComponent<eng::CanvasGroup>();
+}
+
 void Stick(eng::GameObject& parent, const char* name, const ui::Place& place, const char* horizontal, const char* vertical) {
   ObjectBuilder base = Panel(parent, name, place, eng::Color(1, 1, 1, 0.18f));
   base.With<eng::OnScreenJoystick>([&](eng::OnScreenJoystick& stick) {
@@ -53,6 +60,7 @@ ObjectBuilder ControlSet(eng::GameObject& canvas, const char* name, bool shown) 
     group.interactable = shown;
     group.blocksRaycasts = shown;
   });
+  ShownWithOnScreenScheme(set);
   return set;
 }
 

@@ -12,6 +12,8 @@ namespace content::scenes {
 
 // The world side, before the HUD: the main camera sits in the eagle's rig.
 void BuildHeroRig(eng::Scene& scene, game::Nimbo_GameController& controller);
+// Shows the set of on-screen controls `set` only while the player's settings choose them.
+void ShownWithOnScreenScheme(eng::GameObject& set);
 // An on-screen stick feeding two axes of the mobile scheme.
 void Stick(eng::GameObject& parent, const char* name, const ui::Place& place, const char* horizontal, const char* vertical);
 // The canvas side: the switch button, the two control sets and the minimap.

@@ -4,6 +4,7 @@
 #include "content/scenes/gameplay/WeaponsHud.h"
 #include "content/scenes/gameplay/GamePlayHeroes.h"
 #include "content/scenes/gameplay/RobotLevels.h"
+#include "content/scenes/settings/SettingsScreen.h"
 #include "content/ui/UiKit.h"
 
 namespace content::scenes {
@@ -92,13 +93,16 @@ game::Game_Dialogues BuildHud(eng::Scene& scene, Controller& controller, game::N
 
   // Built after the whole HUD, so that it lies over it and takes every press while the game is
   // paused; the pause button is bound once the menu it shows exists.
-  const Dialog pause = MakeDialog(canvas, "PauseMenu");
+  // One row taller than the other dialogs: the settings sit under the three shared buttons.
+  const Dialog pause = MakeDialog(canvas, "PauseMenu", DialogLook{{560, 500}});
   pauseButton.onClick.AddPersistentListener(Then(SetActive(pause.layer, true), Call(controller, &Controller::PauseGame)),
                                             "GameController.PauseGame");
   DialogTitle(pause, "游戏暂停");
   DialogButton(pause, 0, "Resume", "继续游戏",
                Then(SetActive(pause.layer, false), Call(controller, &Controller::ResumeGame)), "GameController.ResumeGame");
   RetryAndMenu(pause, controller, 1);
+  // Over the pause menu, which it returns to when closed.
+  DialogButton(pause, 3, "Settings", "设置", BuildSettingsPanel(canvas, HudSettingsLook()), "SettingsPanel.Open");
   d.PauseMenu = pause.layer;
 
   EndPanels(canvas, controller, d);

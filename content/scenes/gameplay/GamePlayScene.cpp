@@ -22,6 +22,7 @@
 #include "game/flow/Nimbo_GameController.h"
 #include "game/hero/HelicopterInputModel.h"
 #include "game/hero/InputController.h"
+#include "game/settings/ControlSettings.h"
 
 namespace content::scenes {
 namespace {
@@ -52,6 +53,7 @@ void BuildSound(eng::Scene& scene, game::SFX_Objects& sfx) {
       loop.clip = clips.Get("GamePlayMusic");
       loop.loop = true;
       loop.volume = 0.5f;
+      loop.bus = eng::AudioBus::Music;
     });
     sfx.BGMusicLoops.push_back(music.object());
   });
@@ -67,11 +69,13 @@ void BuildSound(eng::Scene& scene, game::SFX_Objects& sfx) {
   sfx.LevelFailedSFX = clips.Get("LevelFailed");
 }
 
-// The one input controller the heroes register with, polling the helicopter model.
+// The one input controller the heroes register with, polling the helicopter model in the scheme
+// the player's settings choose.
 void BuildInput(eng::Scene& scene) {
   ObjectBuilder input = Build(scene, "InputController");
   game::HelicopterInputModel& model = input.Add<game::HelicopterInputModel>();
   input.With<game::InputController>([&model](game::InputController& controller) { controller.InputModel = model; });
+  input.Add<game::InputSettings>();
 }
 
 std::vector<game::GameOver> FailureStates() {

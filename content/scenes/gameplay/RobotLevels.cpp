@@ -74,6 +74,7 @@ void FollowCamera(ObjectBuilder& level, const catalog::LevelRow& row) {
 
 void BuildRobotControls(eng::GameObject& canvas) {
   ObjectBuilder set = ui::FullScreen(canvas, "RobotControls");
+  ShownWithOnScreenScheme(set);
   Stick(set, "MoveStick", {{0, 0}, {470, 40}, {150, 150}}, "Horizontal", "Vertical");
   HoldButton(set, "Mount", {{1, 0}, {-380, 130}, {120, 70}}, "登机", game::LocomotionPlayer::kMountButton);
   HoldButton(set, "LeaveMech", {{1, 0}, {-380, 220}, {120, 70}}, "离开", game::LocomotionPlayer::kLeaveButton);

@@ -1,12 +1,13 @@
 // The title screen: the game's name, a big play button, the hero selection, and a row of the
 // publisher's buttons; exit and the reset of progress ask first, and a help panel explains the game.
-// The daily sign-in calendar and the coin store open from their own buttons.
+// The daily sign-in calendar, the coin store and the settings open from their own buttons.
 
 #include "content/catalog/ContentPacks.h"
 #include "content/catalog/Demonstration.h"
 #include "content/scenes/channel/NativeAdViews.h"
 #include "content/scenes/menus/MainMenuPanels.h"
 #include "content/scenes/menus/MenuScenes.h"
+#include "content/scenes/settings/SettingsScreen.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -157,6 +158,8 @@ void BuildMainMenu(eng::Scene& scene) {
                                           {palette::kQuiet, 26, "EXIT"});
   eng::Button& helpButton =
       CaptionButton(canvas, "HelpBtn", {{1, 1}, {-24, -24}, {64, 64}}, "?", nullptr, "", {palette::kQuiet, 36, ""});
+  eng::Button& settingsButton = CaptionButton(canvas, "SettingsBtn", {{1, 1}, {-104, -24}, {150, 64}}, "设置", nullptr, "",
+                                              {palette::kQuiet, 26, "SETTINGS"});
   // The sign-in calendar and the coin store, either side of the hero selection.
   eng::Button& signIn = CaptionButton(canvas, "SignInBtn", {{0.5f, 0.5f}, {-330, -140}, {220, 76}}, "每日签到", nullptr, "",
                                       {palette::kButton, 28, "SIGN IN"});
@@ -166,6 +169,7 @@ void BuildMainMenu(eng::Scene& scene) {
   HelpScreen(canvas, menu);
   ExitDialogue(canvas, menu, ref);
   ResetDialogue(canvas, menu, ref);
+  settingsButton.onClick.AddPersistentListener(BuildSettingsPanel(canvas, MenuSettingsLook()), "SettingsPanel.Open");
   signIn.onClick.AddPersistentListener(BuildSignInPanel(scene), "SignViewInfo.Show");
   exitButton.onClick.AddPersistentListener(SetActive(menu.ExitDialogue, true), "ExitDialogue.SetActive(true)");
   helpButton.onClick.AddPersistentListener(SetActive(menu.HelpScreen, true), "HelpScreen.SetActive(true)");
@@ -175,6 +179,7 @@ void BuildMainMenu(eng::Scene& scene) {
     music.clip = eng::Audio::Of(scene.world()).clips().Get("MenuMusic");
     music.loop = true;
     music.volume = 0.4f;
+    music.bus = eng::AudioBus::Music;
   });
   PlaceNativeAdViews(scene);
 }
