@@ -92,6 +92,7 @@ std::function<void()> BuildSettingsPanel(eng::GameObject& canvas, const ui::Dial
   // Every change is saved as it is made: closing only hides the panel.
   CaptionButton(box, "CloseBtn", {{0.5f, 0}, {0, 20}, {240, 60}}, "关闭", Call(ref, &game::SettingsPanel::Close),
                 "SettingsPanel.Close", {palette::kQuiet, 26, "CLOSE"});
+  dialog.layer.SetActive(false);  // whatever the look: the panel waits for its button
   return Call(ref, &game::SettingsPanel::Open);
 }
 

@@ -69,6 +69,14 @@ TEST_F(InputModelTest, MobileSchemeOrderAndItsOwnFireButton) {
   EXPECT_EQ(Poll(InputModelType::Mobile, {{"Vertical", 1}}, true, "Fire1"), (ActionList{A::ForwardPressed}));
 }
 
+// The player's "invert pitch" turns "Vertical" around in both schemes, and nothing else.
+TEST_F(InputModelTest, InvertedPitchSwapsForwardAndBackOnly) {
+  model_->invertPitch = true;
+  EXPECT_EQ(Poll(InputModelType::Keyboard, {{"Vertical", 1}, {"Horizontal", 1}}),
+            (ActionList{A::BackPressed, A::RightPressed}));
+  EXPECT_EQ(Poll(InputModelType::Mobile, {{"Vertical", -0.8f}}), (ActionList{A::ForwardPressed}));
+}
+
 TEST_F(InputModelTest, KeyboardSchemeHasNoDeadZoneAndAFixedOrder) {
   EXPECT_TRUE(Poll(InputModelType::Keyboard, {}).empty());
   const ActionList all = Poll(InputModelType::Keyboard,
