@@ -104,7 +104,7 @@ void Program::ApplyServices() {
     eng::DataDirectory::SetOverride(options_.dataDir);
     // A run with a data directory of its own keeps its settings there too: tests never see the
     // player's settings, nor change them.
-    eng::ConfigDirectory::SetOverride(options_.dataDir);
+    eng::ConfigDirectory().SetOverride(options_.dataDir);
   }
   // A run killed mid-save leaves its temporary file behind; nothing else would ever remove it.
   eng::files::RemoveStaleTemporaries(eng::DataDirectory::Path());

@@ -24,7 +24,7 @@ PlayerSettings Reset(const std::filesystem::path& path, std::string_view bytes, 
 
 }  // namespace
 
-std::filesystem::path SettingsFile::Path() { return eng::ConfigDirectory::Path() / kFileName; }
+std::filesystem::path SettingsFile::Path() { return eng::ConfigDirectory().Path() / kFileName; }
 
 PlayerSettings SettingsFile::Load(const PlayerSettings& defaults, std::span<const std::string> qualities) {
   const std::filesystem::path path = Path();

@@ -1,4 +1,5 @@
 #include "engine/services/DataDirectory.h"
+#include "engine/services/ConfigDirectory.h"
 
 #include "TempDirectory.h"
 
@@ -39,6 +40,20 @@ TEST(DataDirectory, PlatformDefaultFollowsXdgThenHomeThenLocal) {
     const ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
     const ScopedEnv home("HOME", c.home);
     EXPECT_EQ(DataDirectory::PlatformDefault(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+  }
+}
+
+TEST(ConfigDirectory, PlatformDefaultFollowsXdgThenHomeThenLocal) {
+  struct Case { const char* xdg; const char* home; std::filesystem::path expected; };
+  const Case cases[] = {
+      {"/x/config", "/home/p", "/x/config/skypatrol"},
+      {nullptr, "/home/p", "/home/p/.config/skypatrol"},
+      {nullptr, nullptr, "config"},
+  };
+  for (const Case& c : cases) {
+    const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+    const ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(ConfigDirectory().PlatformDefault(), c.expected) << (c.xdg ? c.xdg : "(unset)");
   }
 }
 

@@ -23,10 +23,10 @@ const eng::RenderQuality kPresets[] = {{"low"}, {"medium"}, {"high"}};
 class PlayerSettingsFile : public GameFixture {
  protected:
   PlayerSettingsFile() {
-    eng::ConfigDirectory::SetOverride(data_.path());
+    eng::ConfigDirectory().SetOverride(data_.path());
     Settings::SetQualityPresets(kPresets, "low");
   }
-  ~PlayerSettingsFile() override { eng::ConfigDirectory::ClearOverride(); }
+  ~PlayerSettingsFile() override { eng::ConfigDirectory().ClearOverride(); }
 
   std::vector<std::string> Qualities() const { return {"low", "medium", "high"}; }
   std::string FileText() const { return eng::files::ReadAll(SettingsFile::Path()).value_or(""); }
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerSettingsFile, AFailedSaveSaysSoAndTheSettingsHoldForTheRun) {
   const std::filesystem::path blocker = data_.path() / "blocker";
   ASSERT_TRUE(eng::files::WriteAtomic(blocker, "a file where the configuration directory should be"));
-  eng::ConfigDirectory::SetOverride(blocker / "config");
+  eng::ConfigDirectory().SetOverride(blocker / "config");
   Settings::Change(world_, [](PlayerSettings& s) { s.musicVolume = 20; });
   EXPECT_EQ(log_.count(eng::LogLevel::Warning, "The settings could not be saved"), 1);
   EXPECT_EQ(Settings::Current().musicVolume, 20);
