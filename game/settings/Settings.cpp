@@ -63,11 +63,11 @@ bool WindowChanged(const PlayerSettings& a, const PlayerSettings& b) {
 
 void AddReport() {
   eng::StateReport::Add("settings", [] {
-    // What the world runs with: the preset drawn, the frame pacing, the drawable size.
+    // What the world runs with: the preset (the snapshot's renderQuality names the one drawn), the
+    // frame pacing, the drawable size.
     nlohmann::ordered_json applied = nlohmann::ordered_json::object();
     applied["quality"] = Settings::QualityInUse();
     if (eng::World* w = eng::World::Current()) {
-      applied["renderQuality"] = w->system<eng::RenderWorld>().quality.name;
       applied["vSyncCount"] = w->time().vSyncCount;
       applied["screen"] = {w->app().screenWidth, w->app().screenHeight};
     }

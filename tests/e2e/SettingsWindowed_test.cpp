@@ -22,7 +22,7 @@ class SettingsWindowed : public ::testing::Test {
     if (!std::filesystem::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (run scripts/setup)";
   }
 
-  // A windowed run from the main menu; the snapshot's "settings".
+  // A windowed run from the main menu; the snapshot's "settings", with the preset drawn added.
   nlohmann::json Run(const std::string& script, double seconds, const std::string& png = "") {
     std::vector<std::string> args{"--scene", "MainMenu", "--data-dir", (work / "data").string(), "--seconds",
                                   std::to_string(seconds), "--dump-state", (work / "state.json").string(), "--script",
@@ -31,7 +31,11 @@ class SettingsWindowed : public ::testing::Test {
     const RunResult run = RunGame(args, work, kVirtualDisplay);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     out = run.out;
-    return nlohmann::json::parse(ReadFile((work / "state.json").string()), nullptr, false).value("settings", nlohmann::json());
+    const nlohmann::json state = nlohmann::json::parse(ReadFile((work / "state.json").string()), nullptr, false);
+    if (!state.is_object() || !state.contains("settings")) return nullptr;
+    nlohmann::json settings = state["settings"];
+    settings["drawnWith"] = state.value("renderQuality", nlohmann::json::object()).value("preset", "");
+    return settings;
   }
 
   TempDirectory work;
@@ -65,7 +69,7 @@ TEST_F(SettingsWindowed, ValuesPickedOnTheScreenSurviveARestartAndApply) {
   EXPECT_EQ(values["controls"], "onScreen");
   EXPECT_EQ(values["invertPitch"], true);
   EXPECT_EQ(values["fullscreen"], false);
-  EXPECT_EQ(second["applied"]["renderQuality"], "medium");
+  EXPECT_EQ(second["drawnWith"], "medium");
   EXPECT_EQ(second["applied"]["screen"], nlohmann::json::array({1024, 576}));
   const Screenshot shot = ReadScreenshot(png);
   EXPECT_EQ(shot.width, 1024) << "the window opened at the stored size";
