@@ -1,6 +1,6 @@
 #pragma once
-// A world with the whole of the game's content registered, a private data directory and a fresh
-// session, for tests that open the real scenes.
+// A world with the whole of the game's content registered, a private data directory (which also
+// holds the settings file) and a fresh session, for tests that open the real scenes.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "content/Content.h"
 #include "engine/channel/ActivityBridge.h"
 #include "engine/core/World.h"
+#include "engine/services/ConfigDirectory.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "engine/services/TempDirectory.h"
@@ -21,10 +22,12 @@ class ContentFixture : public ::testing::Test {
  protected:
   ContentFixture() {
     eng::DataDirectory::SetOverride(data_.path());
+    eng::ConfigDirectory().SetOverride(data_.path());
     RegisterContent(world_);
   }
   ~ContentFixture() override {
     eng::DataDirectory::ClearOverride();
+    eng::ConfigDirectory().ClearOverride();
   }
   // Builds the scene now and runs its first frame.
   void Open(const std::string& scene) {

@@ -12,6 +12,7 @@
 #include "engine/channel/ActivityBridge.h"
 #include "engine/channel/ActivityReplies.h"
 #include "engine/core/World.h"
+#include "engine/services/ConfigDirectory.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
@@ -46,10 +47,17 @@ class GameFixture : public ::testing::Test {
     return out;
   }
 
-  // The data directory points into data_ until the world (declared after it) is gone.
+  // The data directory (and the settings' configuration directory) points into data_ until the
+  // world (declared after it) is gone.
   struct DataDirectoryOverride {
-    explicit DataDirectoryOverride(const std::filesystem::path& path) { eng::DataDirectory::SetOverride(path); }
-    ~DataDirectoryOverride() { eng::DataDirectory::ClearOverride(); }
+    explicit DataDirectoryOverride(const std::filesystem::path& path) {
+      eng::DataDirectory::SetOverride(path);
+      eng::ConfigDirectory().SetOverride(path);
+    }
+    ~DataDirectoryOverride() {
+      eng::DataDirectory::ClearOverride();
+      eng::ConfigDirectory().ClearOverride();
+    }
   };
 
   eng::test::TempDirectory data_;

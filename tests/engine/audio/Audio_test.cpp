@@ -135,6 +135,33 @@ TEST_F(AudioTest, VolumePitchAndMuteFollowTheSourceWhilePlaying) {
   EXPECT_TRUE(voices[0].loop);
 }
 
+// The player's volumes: music and effects each follow their own bus, all of them the master, and
+// a change reaches what already plays.
+TEST_F(AudioTest, EachSourceFollowsItsBusAndTheMasterVolume) {
+  AudioSource& theme = Source("Music");
+  theme.clip = music;
+  theme.loop = true;
+  theme.volume = 0.5f;
+  theme.bus = AudioBus::Music;
+  AudioSource& engine = Source("Engine");
+  engine.clip = music;
+  engine.loop = true;
+  theme.Play();
+  engine.Play();
+  Audio& audio = Audio::Of(world);
+  audio.SetBusVolume(AudioBus::Music, 0.4f);
+  audio.SetBusVolume(AudioBus::Effects, 2);  // clamped to 1
+  audio.volume = 0.5f;
+  world.Step(kFrame);
+
+  const auto& voices = audio.recorder()->voices();
+  ASSERT_EQ(voices.size(), 2u);
+  EXPECT_FLOAT_EQ(voices[0].volume, 0.5f * 0.4f * 0.5f);
+  EXPECT_FLOAT_EQ(voices[1].volume, 0.5f);
+  audio.PlayClipAtPoint(shot, Vec3(0.0f), 0.8f);  // a point one-shot is an effect
+  EXPECT_FLOAT_EQ(audio.voices().back().volume, 0.8f * 0.5f);
+}
+
 TEST_F(AudioTest, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
   GameObject& object = world.CreateObject("BGMusicLoops");
   object.SetActive(false);

@@ -22,11 +22,7 @@ const eng::RenderQuality kPresets[] = {{"low"}, {"medium"}, {"high"}};
 
 class PlayerSettingsFile : public GameFixture {
  protected:
-  PlayerSettingsFile() {
-    eng::ConfigDirectory().SetOverride(data_.path());
-    Settings::SetQualityPresets(kPresets, "low");
-  }
-  ~PlayerSettingsFile() override { eng::ConfigDirectory().ClearOverride(); }
+  PlayerSettingsFile() { Settings::SetQualityPresets(kPresets, "low"); }
 
   std::vector<std::string> Qualities() const { return {"low", "medium", "high"}; }
   std::string FileText() const { return eng::files::ReadAll(SettingsFile::Path()).value_or(""); }
