@@ -26,6 +26,15 @@ UvRect UvFromBottomUpFractions(float x, float y, float width, float height, cons
   return {{x, 1 - (y + height)}, {x + width, 1 - y}};
 }
 
+void RotateVertices(ImDrawList& draw, int firstVertex, ImVec2 pivot, const Quat& rotation) {
+  for (int i = std::max(firstVertex, 0); i < draw.VtxBuffer.Size; ++i) {
+    ImVec2& p = draw.VtxBuffer[i].pos;
+    // Display points run down the screen; the rotation works with y up.
+    const Vec3 turned = rotation * Vec3(p.x - pivot.x, pivot.y - p.y, 0);
+    p = ImVec2(pivot.x + turned.x, pivot.y - turned.y);
+  }
+}
+
 void DrawQuad(ImDrawList& draw, ImVec2 min, ImVec2 max, const GpuTexture& texture, const UvRect& uv, ImU32 color) {
   if (!texture.id) {
     draw.AddRectFilled(min, max, color);

@@ -36,6 +36,12 @@ void DrawSliced(ImDrawList& draw, ImVec2 min, ImVec2 max, const GpuTexture& text
 void DrawUnitPolygon(ImDrawList& draw, ImVec2 min, ImVec2 max, const std::vector<Vec2>& unitPoints,
                      const GpuTexture& texture, const UvRect& uv, ImU32 color);
 
+// Turns the vertices drawn from `firstVertex` on about `pivot` (display points) by `rotation`, as
+// a UI element's rotation about the screen's axis turns it and everything under it: positive
+// angles about +z turn counterclockwise on the screen. Tilts out of the screen's plane are
+// flattened onto it.
+void RotateVertices(ImDrawList& draw, int firstVertex, ImVec2 pivot, const Quat& rotation);
+
 struct TextStyle {
   ImFont* font = nullptr;
   float size = 14;           // display points

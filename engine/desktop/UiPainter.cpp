@@ -1,6 +1,7 @@
 #include "engine/desktop/UiPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/desktop/ImGuiLayer.h"
@@ -57,7 +58,7 @@ void UiPainter::Draw(World& world, ImDrawList& draw, float pointsPerPixel) {
   ComputeControlTints(world);
   DrawWorldCanvases(world, draw);
   for (const Canvas* canvas : CanvasesToDraw(world, Canvas::RenderMode::ScreenSpaceOverlay)) {
-    DrawTree(canvas->gameObject(), RectTransform::FrameOf(canvas->gameObject()), draw);
+    DrawTree(canvas->gameObject(), RectTransform::FrameOf(canvas->gameObject()), draw, false);
   }
 }
 
@@ -71,7 +72,7 @@ void UiPainter::DrawWorldCanvases(World& world, ImDrawList& draw) {
   std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   for (const auto& [distance, canvas] : placed) {
     if (const std::optional<ScreenFrame> frame = WorldCanvasFrame(*canvas, *camera)) {
-      DrawTree(canvas->gameObject(), *frame, draw);
+      DrawTree(canvas->gameObject(), *frame, draw, false);
     }
   }
 }
@@ -97,8 +98,9 @@ Color UiPainter::ColorOf(const Graphic& graphic) const {
   return it == tints_.end() ? c : c * it->second;
 }
 
-void UiPainter::DrawTree(const GameObject& object, const ScreenFrame& frame, ImDrawList& draw) {
+void UiPainter::DrawTree(const GameObject& object, const ScreenFrame& frame, ImDrawList& draw, bool turns) {
   if (!object.activeInHierarchy()) return;
+  const int firstVertex = draw.VtxBuffer.Size;
   for (const Graphic* graphic : object.GetComponents<Graphic>()) {
     if (!graphic->isVisible()) continue;
     if (const auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, frame, draw);
@@ -108,6 +110,16 @@ void UiPainter::DrawTree(const GameObject& object, const ScreenFrame& frame, ImD
   for (const Transform* child : object.transform().children()) {
     DrawTree(child->gameObject(), RectTransform::FrameIn(frame, child->gameObject()), draw);
   }
+  if (turns) TurnDrawn(object, frame, draw, firstVertex);
+}
+
+void UiPainter::TurnDrawn(const GameObject& object, const ScreenFrame& frame, ImDrawList& draw, int firstVertex) const {
+  const Quat& rotation = object.transform().localRotation();
+  if (std::fabs(rotation.w) > 0.999999f || draw.VtxBuffer.Size == firstVertex) return;
+  const RectTransform* rect = object.GetComponent<RectTransform>();
+  const Vec2 pivot = rect ? rect->pivot : Vec2(0.5f, 0.5f);
+  const Vec2 at(frame.rect.x + frame.rect.width * pivot.x, frame.rect.y + frame.rect.height * pivot.y);
+  RotateVertices(draw, firstVertex, ImVec2(at.x * pointsPerPixel_, (screenHeight_ - at.y) * pointsPerPixel_), rotation);
 }
 
 void UiPainter::DrawImage(const Image& image, const ScreenFrame& frame, ImDrawList& draw) {

@@ -2,7 +2,9 @@
 // Draws the UI model (engine/ui) with ImGui draw lists: every screen-space canvas, lowest sorting
 // order first, each element after its parent and its earlier siblings (later ones on top);
 // images with their sprites and fills, raw images, texts, and buttons tinted by their state
-// (hovered, pressed, not interactable) as players expect of a control.
+// (hovered, pressed, not interactable) as players expect of a control. An element turned about
+// the screen's axis (its transform's local rotation) is drawn turned about its pivot, with
+// everything under it; a canvas's own rotation is not (a world canvas faces the screen).
 //
 // World-space canvases (bars over enemies) are drawn first, under the screen's UI, far ones
 // first, facing the screen where the main camera sees them.
@@ -36,7 +38,9 @@ class UiPainter {
 
  private:
   void DrawWorldCanvases(World& world, ImDrawList& draw);
-  void DrawTree(const GameObject& object, const ScreenFrame& frame, ImDrawList& draw);
+  void DrawTree(const GameObject& object, const ScreenFrame& frame, ImDrawList& draw, bool turns = true);
+  // Turns what `object` and its children drew from `firstVertex` on by the object's rotation.
+  void TurnDrawn(const GameObject& object, const ScreenFrame& frame, ImDrawList& draw, int firstVertex) const;
   void DrawImage(const Image& image, const ScreenFrame& frame, ImDrawList& draw);
   void DrawRawImage(const RawImage& image, const ScreenFrame& frame, ImDrawList& draw);
   void DrawText(const Text& text, const ScreenFrame& frame, ImDrawList& draw);

@@ -10,6 +10,8 @@
 #include "engine/core/World.h"
 #include "game/flow/GameManager.h"
 #include "game/shared/Tags.h"
+#include "game/weapons/WeaponController.h"
+#include "game/weapons/WeaponLauncher.h"
 
 namespace game {
 namespace {
@@ -83,6 +85,8 @@ void CombatFeedback::OnDisable() {
 }
 
 void CombatFeedback::OnEnemyHit(const combat::EnemyHit& hit) {
+  PlaceAtCrosshair(HitMark.get());
+  PlaceAtCrosshair(KillMark.get());
   if (hit.killed) {
     ++kills_;
     killTime_ = tuning.killMarkSeconds;
@@ -104,6 +108,25 @@ void CombatFeedback::OnBlast(const combat::Blast& blast) {
   const Viewpoint view = View();
   if (!view.found) return;
   shake_.AddBlast(tuning, eng::math::Distance(view.hero, blast.at), blast.radius);
+}
+
+// Over the current weapon's crosshair, which follows the aim point rather than the screen's centre;
+// at the centre when no crosshair has been drawn yet.
+void CombatFeedback::PlaceAtCrosshair(eng::CanvasGroup* mark) const {
+  eng::RectTransform* rect = mark ? mark->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+  if (!rect) return;
+  eng::Vec2 at(0.5f, 0.5f);
+  const eng::GameObject* hero = world().FindWithTag(tags::Player);
+  const auto* weaponSet = hero ? hero->GetComponentInChildren<weapons::WeaponController>() : nullptr;
+  const weapons::WeaponLauncher* gun = weaponSet ? weaponSet->GetCurrentWeapon() : nullptr;
+  const eng::Application& app = world().app();
+  if (gun && gun->ShowCrosshair && app.screenWidth > 0 && app.screenHeight > 0 &&
+      (gun->crosshairPos.x != 0 || gun->crosshairPos.y != 0)) {
+    at = {eng::math::Clamp01(gun->crosshairPos.x / static_cast<float>(app.screenWidth)),
+          eng::math::Clamp01(gun->crosshairPos.y / static_cast<float>(app.screenHeight))};
+  }
+  rect->SetAnchors(at);
+  rect->anchoredPosition = {0, 0};
 }
 
 CombatFeedback::Viewpoint CombatFeedback::View() const {
@@ -166,8 +189,9 @@ void CombatFeedback::ShowMarks() {
   }
 }
 
-// Each mark sits on the ring at its angle (0 at the top, clockwise), as a bar lying along the ring.
+// Each mark sits on the ring at its angle (0 at the top, clockwise), a bar turned to lie along it.
 void CombatFeedback::ShowIndicators() {
+  const auto& slots = indicators_.slots();
   for (int i = 0; i < DamageIndicators::kSlots; ++i) {
     eng::Image* mark = Indicators[static_cast<size_t>(i)].get();
     if (!mark) continue;
@@ -177,14 +201,10 @@ void CombatFeedback::ShowIndicators() {
     mark->color.a = alpha;
     eng::RectTransform* rect = mark->rectTransform();
     if (!rect) continue;
-    const float radians = indicators_.slots()[static_cast<size_t>(i)].angle * eng::math::kDeg2Rad;
+    const float radians = slots[static_cast<size_t>(i)].angle * eng::math::kDeg2Rad;
     const float x = std::sin(radians), y = std::cos(radians);
     rect->anchoredPosition = {x * tuning.indicatorRingRadius, y * tuning.indicatorRingRadius};
-    // Without rotated drawing, a bar across the ring's radius reads as an arc segment: wide where
-    // the ring runs sideways (top, bottom), tall where it runs up and down (left, right).
-    const float longSide = 56, shortSide = 12;
-    const float across = std::fabs(y);
-    rect->sizeDelta = {shortSide + (longSide - shortSide) * across, shortSide + (longSide - shortSide) * (1 - across)};
+    mark->transform().SetLocalRotation(eng::math::AngleAxis(slots[static_cast<size_t>(i)].angle, {0, 0, -1}));
   }
 }
 

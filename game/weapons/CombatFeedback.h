@@ -1,7 +1,7 @@
 #pragma once
 // What the HUD tells the player of a fight, whichever hero is played: a brief mark at the crosshair
-// when a shot of the hero's hurts an enemy (a larger, red one for a kill), indicators around the
-// centre pointing at what hurt the hero (relative to the camera's heading, fading out), a shake of
+// when a shot of the hero's hurts an enemy (a larger, red one for a kill), indicators on a ring
+// round the screen's centre, turned along it, pointing at what hurt the hero (relative to the camera's heading, fading out), a shake of
 // the view and a white flash for explosions near the hero, and a repeating warning beep with a
 // HUD cue while the hero's hit points are low. Driven by the combat events (game/shared/
 // CombatEvents.h); every frame it only fades what is shown. The shake goes on top of whatever rig
@@ -68,6 +68,7 @@ class CombatFeedback : public eng::Component {
   };
   // The hero's position and the camera's heading (the hero's own when there is no camera).
   Viewpoint View() const;
+  void PlaceAtCrosshair(eng::CanvasGroup* mark) const;
   void UpdateWarning(float dt);
   void ShowMarks();
   void ShowIndicators();

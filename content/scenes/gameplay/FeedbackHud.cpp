@@ -18,14 +18,13 @@ const eng::Color kKillColour(1, 0.25f, 0.2f, 1);
 const eng::Color kIndicatorColour(1, 0.15f, 0.1f, 0.9f);
 const eng::Color kWarningColour(1, 0.1f, 0.05f, 0.55f);
 
-// A mark of dots along the two diagonals (an "X" with an open centre), hidden until a hit.
-eng::CanvasGroup& Mark(eng::GameObject& parent, const char* name, float from, float step, float dot, eng::Color color) {
+// Four short bars along the two diagonals (an "X" with an open centre, `gap` from it to each
+// bar's middle), hidden until a hit.
+eng::CanvasGroup& Mark(eng::GameObject& parent, const char* name, float gap, float length, float width, eng::Color color) {
   ObjectBuilder mark = Area(parent, name, {{0.5f, 0.5f}, {0, 0}, {100, 100}});
-  for (int i = 0; i < 3; ++i) {
-    const float d = from + step * static_cast<float>(i);
-    for (const eng::Vec2 corner : {eng::Vec2(1, 1), eng::Vec2(-1, 1), eng::Vec2(1, -1), eng::Vec2(-1, -1)}) {
-      Decor(mark, "Dot", {{0.5f, 0.5f}, corner * d, {dot, dot}}, color);
-    }
+  for (const eng::Vec2 corner : {eng::Vec2(1, 1), eng::Vec2(-1, 1), eng::Vec2(1, -1), eng::Vec2(-1, -1)}) {
+    const float turn = corner.x * corner.y > 0 ? 45.0f : -45.0f;  // each bar points away from the centre
+    Decor(mark, "Bar", {{0.5f, 0.5f}, corner * (gap * 0.7071f), {length, width}}, color).Euler({0, 0, turn});
   }
   eng::CanvasGroup& group = mark.Add<eng::CanvasGroup>();
   group.blocksRaycasts = false;
@@ -63,8 +62,8 @@ void BuildFeedbackHud(eng::GameObject& canvas) {
   flash.Active(false);
   feedback.Flash = flash.object().GetComponent<eng::Image>();
 
-  feedback.HitMark = Mark(canvas, "HitMark", 9, 5, 4, kHitColour);
-  feedback.KillMark = Mark(canvas, "KillMark", 12, 7, 6, kKillColour);
+  feedback.HitMark = Mark(canvas, "HitMark", 20, 14, 3, kHitColour);
+  feedback.KillMark = Mark(canvas, "KillMark", 26, 20, 5, kKillColour);
   ObjectBuilder ring = Area(canvas, "DamageIndicators", {{0.5f, 0.5f}, {0, 0}, {1, 1}});
   for (size_t i = 0; i < feedback.Indicators.size(); ++i) {
     ObjectBuilder mark = Decor(ring, "Indicator" + std::to_string(i), {{0.5f, 0.5f}, {0, 0}, {56, 12}}, kIndicatorColour);
