@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +39,24 @@ Screen Capture(const TempDirectory& work, int level, const std::string& script) 
   return screen;
 }
 
+// The compass needle rides the radar's edge, turned with the hero's heading: its light pixels in
+// the band 72 to 100 pixels from the radar's centre, all within one needle's reach of each other
+// (0 when they are spread over the band: something else, not the needle).
+int CompassNeedlePixels(const Screenshot& shot) {
+  int n = 0, left = shot.width, top = shot.height, right = 0, bottom = 0;
+  for (int y = 520; y < 720; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const float d = std::hypot(static_cast<float>(x) + 0.5f - 100, static_cast<float>(y) + 0.5f - 620);
+      if (d < 72 || d > 100) continue;
+      const unsigned char* p = &shot.rgb[static_cast<size_t>((y * shot.width + x) * 3)];
+      if (p[0] <= 200 || p[1] <= 200 || p[2] <= 220) continue;
+      ++n;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  return right - left <= 30 && bottom - top <= 30 ? n : 0;
+}
+
 // What every hero screen shows around the form: the HUD's weapon icon, the radar's marks in the
 // lower-left 200 x 200 pixels and the minimap in the top-left corner.
 void ExpectHudRadarAndMinimap(const Screenshot& shot) {
@@ -46,8 +67,7 @@ void ExpectHudRadarAndMinimap(const Screenshot& shot) {
   // The view mark at the radar's centre, light blue, and the compass needle at its top, white.
   const int view = shot.Count(94, 614, 106, 626, [](int r, int g, int b) { return b > 200 && g > 150 && r < 130; });
   EXPECT_GT(view, 30) << "the radar's view mark";
-  const int compass = shot.Count(94, 520, 106, 540, [](int r, int g, int b) { return r > 200 && g > 200 && b > 220; });
-  EXPECT_GT(compass, 40) << "the radar's compass needle";
+  EXPECT_GT(CompassNeedlePixels(shot), 40) << "the radar's compass needle";
   // A target out of range: its orange arrow at the radar's corner.
   const int arrow = shot.Count(190, 510, 210, 530, [](int r, int g, int b) { return r > 220 && g > 120 && g < 200 && b < 80; });
   EXPECT_GT(arrow, 20) << "a radar arrow";

@@ -65,7 +65,7 @@ ObjectBuilder ControlSet(eng::GameObject& canvas, const char* name, bool shown) 
 }
 
 // The radar's marks over its camera's view in the lower-left 200 x 200 pixels: a frame, the
-// compass needle, the view mark and the root of the blips, which places a blip at its view's
+// compass needle on its dial, the view mark and the root of the blips, which places a blip at its view's
 // screen point (the radar writes (s - 200) / 2; the root sits at the view's far corner, scale 2).
 void Radar(eng::GameObject& canvas, game::Nimbo_GameController& controller) {
   auto* radar = controller.world().FindObjectOfType<game::radar::RadarSystem>(true);
@@ -73,7 +73,11 @@ void Radar(eng::GameObject& canvas, game::Nimbo_GameController& controller) {
   const float side = game::radar::RadarSystem::kViewportPixels;
   ObjectBuilder frame = Decor(canvas, "RadarFrame", {{0, 0}, {0, 0}, {side, side}}, eng::Color(0.3f, 1, 0.5f, 0.12f));
   radar->Backgroung = frame.object().GetComponent<eng::Image>();
-  radar->Compass = Decor(frame, "Compass", {{0.5f, 1}, {0, -4}, {6, 18}}, eng::Color(0.9f, 0.95f, 1, 0.9f)).object();
+  // The needle points north from the frame's edge: the radar turns the dial it sits on about the
+  // frame's centre as the hero turns.
+  ObjectBuilder dial = Area(frame, "Compass", {{0.5f, 0.5f}, {0, 0}, {side, side}});
+  Decor(dial, "Needle", {{0.5f, 1}, {0, -4}, {6, 18}}, eng::Color(0.9f, 0.95f, 1, 0.9f));
+  radar->Compass = dial.object();
   radar->PlayerView = Decor(frame, "PlayerView", {{0.5f, 0.5f}, {0, 0}, {8, 8}}, eng::Color(0.3f, 0.8f, 1, 1)).object();
   ObjectBuilder root = Area(canvas, "RadarRoot", {{0, 0}, {side, side}, {0, 0}});
   root.Scale({2, 2, 1});
