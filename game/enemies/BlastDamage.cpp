@@ -25,6 +25,9 @@ void BlastDamage::OnEnable() {
                                 .triggers = eng::QueryTriggerInteraction::Ignore};
   const int count = std::min(world().system<eng::PhysicsWorld>().OverlapSphere(sphere, found_), static_cast<int>(found_.size()));
   int hurtCount = 0;
+  // Where the harm comes from: what set the blast off when it says so (a shot's flight), else here.
+  const combat::DamageSource* setOff = combat::CurrentDamageSource();
+  const eng::Vec3 from = setOff ? setOff->position : at;
   for (int i = 0; i < count; ++i) {
     eng::Collider* c = found_[static_cast<size_t>(i)];
     eng::Rigidbody* body = c->attachedRigidbody();
@@ -33,7 +36,7 @@ void BlastDamage::OnEnable() {
     if (std::find(hurt_.begin(), end, &target) != end) continue;  // a body of several colliders is hurt once
     hurt_[static_cast<size_t>(hurtCount++)] = &target;
     if (!hurtsDroids && target.GetComponent<DroidHealth>()) continue;
-    DealDamage(target, DamageInfo(DamageType::Explosion, damage, eng::math::Normalized(target.transform().position() - at)), at);
+    DealDamage(target, DamageInfo(DamageType::Explosion, damage, eng::math::Normalized(target.transform().position() - at)), from);
   }
 }
 

@@ -1,11 +1,14 @@
 #include "game/enemies/Projectile.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "game/enemies/EffectPools.h"
+#include "game/shared/CombatEvents.h"
 
 namespace game {
 namespace {
@@ -83,6 +86,9 @@ void Projectile::Explode() {
       blast->transform().SetPositionAndRotation(transform().position(), transform().rotation());
     }
     if (eng::Collider* stopper = hit_.get()) blast->transform().SetParent(&stopper->transform(), true);
+    // The blast hurts where it goes off, but the hero should be shown where the shot came from:
+    // back along its flight.
+    const combat::DamageSourceScope source(transform().position() - transform().forward() * std::max(lifeDistance_, 1.0f), false);
     blast->SetActive(true);
   }
   Update();  // the wait for the trail starts in this frame

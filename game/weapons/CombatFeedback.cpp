@@ -112,11 +112,11 @@ void CombatFeedback::OnBlast(const combat::Blast& blast) {
 
 // Over the current weapon's crosshair, which follows the aim point rather than the screen's centre;
 // at the centre when no crosshair has been drawn yet.
-void CombatFeedback::PlaceAtCrosshair(eng::CanvasGroup* mark) const {
+void CombatFeedback::PlaceAtCrosshair(eng::CanvasGroup* mark) {
   eng::RectTransform* rect = mark ? mark->gameObject().GetComponent<eng::RectTransform>() : nullptr;
   if (!rect) return;
   eng::Vec2 at(0.5f, 0.5f);
-  const eng::GameObject* hero = world().FindWithTag(tags::Player);
+  const eng::GameObject* hero = Hero();
   const auto* weaponSet = hero ? hero->GetComponentInChildren<weapons::WeaponController>() : nullptr;
   const weapons::WeaponLauncher* gun = weaponSet ? weaponSet->GetCurrentWeapon() : nullptr;
   const eng::Application& app = world().app();
@@ -129,9 +129,15 @@ void CombatFeedback::PlaceAtCrosshair(eng::CanvasGroup* mark) const {
   rect->anchoredPosition = {0, 0};
 }
 
-CombatFeedback::Viewpoint CombatFeedback::View() const {
+eng::GameObject* CombatFeedback::Hero() {
+  const eng::GameObject* kept = hero_.get();
+  if (!kept || !kept->activeInHierarchy() || !kept->CompareTag(tags::Player)) hero_ = world().FindWithTag(tags::Player);
+  return hero_.get();
+}
+
+CombatFeedback::Viewpoint CombatFeedback::View() {
   Viewpoint view;
-  const eng::GameObject* hero = world().FindWithTag(tags::Player);
+  const eng::GameObject* hero = Hero();
   const eng::Camera* camera = eng::Camera::main(world());
   if (!hero && !camera) return view;
   view.found = true;

@@ -67,8 +67,10 @@ class CombatFeedback : public eng::Component {
     bool found = false;
   };
   // The hero's position and the camera's heading (the hero's own when there is no camera).
-  Viewpoint View() const;
-  void PlaceAtCrosshair(eng::CanvasGroup* mark) const;
+  Viewpoint View();
+  // The active object tagged "Player", kept between calls (a scene-wide search only when it changes).
+  eng::GameObject* Hero();
+  void PlaceAtCrosshair(eng::CanvasGroup* mark);
   void UpdateWarning(float dt);
   void ShowMarks();
   void ShowIndicators();
@@ -85,6 +87,7 @@ class CombatFeedback : public eng::Component {
   int beeps_ = 0;
   float pulse_ = 0;                   // the cue's clock
   eng::Ref<eng::Camera> shaken_;      // the camera the shake was put on
+  eng::Ref<eng::GameObject> hero_;
   CallbackId hitId_ = 0, hurtId_ = 0, blastId_ = 0;
 };
 

@@ -58,7 +58,8 @@ void Damage::SetDemage(eng::GameObject& other) {
   if (!HitedActive || detonated_) return;
   if (!DoDamageCheck(other)) return;
   if (other.tag == tag()) return;  // projectiles of one kind pass through each other
-  const combat::DamageSourceScope source(transform().position(), FiredByHero());
+  // A direct hit comes from whoever fired (a blast, below, from where it goes off).
+  const combat::DamageSourceScope source(Owner ? Owner->transform().position() : transform().position(), FiredByHero());
   if (!Explosive) other.SendMessage(messages::ApplyDamage, DamageBase::Damage);
   Active();
 }

@@ -8,11 +8,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "game/enemies/BlastDamage.h"
 #include "game/enemies/DealDamage.h"
 #include "game/enemies/Health.h"
 #include "game/enemies/RoboHealth.h"
 #include "game/weapons/CombatFeedback.h"
 #include "game/weapons/CombatFixture.h"
+#include "game/weapons/Damage.h"
 #include "game/weapons/DamageManager.h"
 #include "game/weapons/Explosion.h"
 
@@ -125,6 +127,30 @@ TEST_F(CombatFeedbackTest, SeveralSourcesShowAtOnceAndDamageWithoutASourceShowsN
   for (const auto& slot : slots()) {
     if (slot.active) EXPECT_TRUE(std::fabs(slot.angle) < 5 || std::fabs(slot.angle) > 175) << slot.angle;
   }
+}
+
+TEST_F(CombatFeedbackTest, AShotsHurtPointsToWhereItCameFromNotWhereItLanded) {
+  // A turret's bullet from the right hits the hero: the indicator points at the turret.
+  eng::GameObject& turret = Box("Turret", {30, 0, 0});
+  eng::GameObject& bullet = Sphere("Bullet", {0.5f, 0, 0}, 0.1f, false);
+  bullet.tag = "EnemyBullet";
+  weapons::Damage& warhead = bullet.AddComponent<weapons::Damage>();
+  warhead.Owner = turret;
+  warhead.SetDemage(hero_);
+  ASSERT_EQ(feedback_.indicators().activeCount(), 1);
+  EXPECT_NEAR(slots()[0].angle, 90, 0.1f);
+  StepSeconds(world_, feedback_.tuning.indicatorSeconds + 0.05);
+  // A droid's bolt from the left bursts against the hero's right side: left, along its flight.
+  eng::GameObject& burst = world_.CreateObject("Burst");
+  burst.SetActive(false);
+  burst.transform().SetPosition({0.6f, 0, 0});
+  burst.AddComponent<BlastDamage>().radius = 2;
+  {
+    const combat::DamageSourceScope flight({-25, 0, 0}, false);
+    burst.SetActive(true);
+  }
+  ASSERT_EQ(feedback_.indicators().activeCount(), 1);
+  EXPECT_NEAR(slots()[0].angle, -90, 0.1f);
 }
 
 TEST_F(CombatFeedbackTest, BlastsShakeByDistanceWithinTheBoundAndNotBeyondTheRange) {
