@@ -12,6 +12,7 @@
 #include "content/scenes/packs/PackScenes.h"
 #include "content/scenes/startup/StartUpScene.h"
 #include "content/templates/Templates.h"
+#include "content/ViewReport.h"
 #include "engine/channel/ActivityReplySystem.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/core/Scene.h"
@@ -41,6 +42,7 @@ void RegisterContent(eng::World& world) {
   eng::StateReport::Add("renderQuality", [&world] {
     return nlohmann::ordered_json{{"preset", world.system<eng::RenderWorld>().quality.name}};
   });
+  ReportView(world);
 
   // Build order. Index 0 is the start-up scene; the others are named after the Scenes values.
   eng::SceneRegistry& buildOrder = world.sceneRegistry();
