@@ -150,7 +150,7 @@ void BM_LevelFrame(benchmark::State& state) {
   state.counters["draw_calls"] = drawCalls;
   state.SetLabel(std::string("level ") + std::to_string(level) + ", " + preset.name);
 }
-BENCHMARK(BM_LevelFrame)->ArgsProduct({{1, 6}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LevelFrame)->ArgsProduct({{1, 6}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/desktop/MeshPass.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 #include "engine/desktop/FogUniforms.h"
@@ -29,6 +30,10 @@ MeshInstance ToInstance(const MeshDraw& draw) {
 // Grounds (planes, height fields) cover the most pixels and hide the least: they go last.
 int RankOf(const MeshDraw& draw) { return draw.shape == MeshShape::Plane || draw.shape == MeshShape::Custom ? 1 : 0; }
 
+// Lamp slots a shader variant has: the lamps reaching a batch, rounded up so that few variants
+// are ever built.
+int LampSlots(int lamps) { return lamps <= 0 ? 0 : lamps == 1 ? 1 : lamps == 2 ? 2 : lamps <= 4 ? 4 : 8; }
+
 Vec3 CameraForward(const CameraView& camera) {
   const Mat4 cameraToWorld = glm::inverse(camera.view);
   return glm::normalize(Vec3(cameraToWorld[2]));
@@ -43,7 +48,7 @@ MeshPass::~MeshPass() {
 bool MeshPass::Init(std::string& error) {
   // The plainest variant now, so that a driver that cannot build the pass says so at start.
   auto plain = std::make_unique<GlProgram>();
-  if (!plain->Build(shaders::kMeshVertex, (std::string(kVersionLine) + "#define CASCADES 0\n#define TAPS 1\n#define DETAILS 0\n" +
+  if (!plain->Build(shaders::kMeshVertex, (std::string(kVersionLine) + "#define CASCADES 0\n#define TAPS 1\n#define DETAIL 0\n#define PATTERN 0\n#define LAMPS 0\n" +
                                                shaders::kMeshFragmentBody).c_str(), error)) {
     return false;
   }
@@ -53,16 +58,18 @@ bool MeshPass::Init(std::string& error) {
   return true;
 }
 
-const GlProgram* MeshPass::ProgramFor(const ShadowUniforms& shadows) {
+const GlProgram* MeshPass::ProgramFor(const ShadowUniforms& shadows, const Batch& batch, int lamps) {
   const int cascades = std::clamp(shadows.count, 0, kMaxShadowCascades);
   const int taps = cascades == 0 ? 1 : shadows.taps >= 9 ? 9 : shadows.taps >= 4 ? 4 : 1;
-  const int details = shadows.details ? 1 : 0;
-  const int key = details * 100 + cascades * 10 + taps % 9;
+  const int detail = shadows.details ? static_cast<int>(batch.detail) : 0;
+  const int pattern = batch.patterned ? 1 : 0;
+  const int key = (((lamps * 8 + detail) * 2 + pattern) * 4 + cascades) * 10 + taps % 9;
   for (const Variant& v : variants_) {
     if (v.key == key) return v.program.get();
   }
   const std::string source = std::string(kVersionLine) + "#define CASCADES " + std::to_string(cascades) + "\n#define TAPS " +
-                             std::to_string(taps) + "\n#define DETAILS " + std::to_string(details) + "\n" +
+                             std::to_string(taps) + "\n#define DETAIL " + std::to_string(detail) + "\n#define PATTERN " +
+                             std::to_string(pattern) + "\n#define LAMPS " + std::to_string(lamps) + "\n" +
                              shaders::kMeshFragmentBody;
   auto program = std::make_unique<GlProgram>();
   std::string error;
@@ -108,29 +115,6 @@ void MeshPass::SetFrameUniforms(const GlProgram& program, const ShadowUniforms& 
   program.Set("uAmbient", light.ambient);
   program.Set("uGroundAmbient", light.ambient * 0.55f);
   program.Set("uSkyReflection", glm::mix(list.sky.horizon, list.sky.zenith, 0.35f));
-  // The lights nearest the camera matter most on screen.
-  lamps_.clear();
-  for (const PointLightData& p : light.points) lamps_.push_back(&p);
-  std::sort(lamps_.begin(), lamps_.end(), [&](const PointLightData* a, const PointLightData* b) {
-    return glm::distance(a->position, camera.position) - a->range < glm::distance(b->position, camera.position) - b->range;
-  });
-  const int count = std::min<int>(static_cast<int>(lamps_.size()), kMaxPointLights);
-  Vec4 positions[kMaxPointLights];
-  Vec3 colors[kMaxPointLights];
-  Vec4 cones[kMaxPointLights];
-  for (int i = 0; i < count; ++i) {
-    const PointLightData& lamp = *lamps_[i];
-    positions[i] = Vec4(lamp.position, std::max(lamp.range, 0.01f));
-    colors[i] = lamp.color * lamp.intensity;
-    const Vec3 direction = glm::length(lamp.direction) > 0 ? glm::normalize(lamp.direction) : Vec3(0, 0, 1);
-    cones[i] = Vec4(direction, std::clamp(lamp.coneCos, -1.0f, 0.9999f));
-  }
-  program.Set("uPointCount", count);
-  if (count > 0) {
-    glUniform4fv(program.Location("uPointPosition"), count, &positions[0].x);
-    glUniform3fv(program.Location("uPointColor"), count, &colors[0].x);
-    glUniform4fv(program.Location("uPointCone"), count, &cones[0].x);
-  }
   if (shadows.count > 0) {
     glUniformMatrix4fv(program.Location("uShadowMatrix"), shadows.count, GL_FALSE, &shadows.worldToAtlas[0][0][0]);
     glUniform1fv(program.Location("uCascadeFar"), shadows.count, shadows.far.data());
@@ -141,6 +125,59 @@ void MeshPass::SetFrameUniforms(const GlProgram& program, const ShadowUniforms& 
     glActiveTexture(GL_TEXTURE0);
   }
   SetFogUniforms(program, list.fog);
+}
+
+void MeshPass::PickLamps(const RenderList& list, const CameraView& camera, const ViewVolume& volume) {
+  lamps_.clear();
+  for (const PointLightData& p : list.lighting.points) {
+    if (p.range > 0 && volume.Sees({p.position, p.range})) lamps_.push_back(&p);
+  }
+  // The lights nearest the camera matter most on screen.
+  std::sort(lamps_.begin(), lamps_.end(), [&](const PointLightData* a, const PointLightData* b) {
+    return glm::distance(a->position, camera.position) - a->range < glm::distance(b->position, camera.position) - b->range;
+  });
+  if (lamps_.size() > static_cast<size_t>(kMaxPointLights)) lamps_.resize(kMaxPointLights);
+}
+
+MeshPass::LampMask MeshPass::LampsReaching(const BoundingSphere& bounds) const {
+  LampMask mask = 0;
+  for (size_t i = 0; i < lamps_.size(); ++i) {
+    const float reach = lamps_[i]->range + bounds.radius;
+    const Vec3 d = lamps_[i]->position - bounds.centre;
+    if (glm::dot(d, d) < reach * reach) mask = static_cast<LampMask>(mask | (1u << i));
+  }
+  return mask;
+}
+
+bool MeshPass::FitsBatch(const GlMesh* mesh, const MeshDraw& draw, LampMask lamps) const {
+  if (batches_.empty()) return false;
+  const Batch& last = batches_.back();
+  return last.mesh == mesh && last.detail == draw.look.detail && last.patterned == draw.look.patterned &&
+         (last.lamps != 0) == (lamps != 0);
+}
+
+void MeshPass::SetLampUniforms(const GlProgram& program, LampMask lamps, int slots) {
+  Vec4 positions[kMaxPointLights];
+  Vec3 colors[kMaxPointLights];
+  Vec4 cones[kMaxPointLights];
+  int used = 0;
+  for (size_t i = 0; i < lamps_.size() && used < slots; ++i) {
+    if (!(lamps & (1u << i))) continue;
+    const PointLightData& lamp = *lamps_[i];
+    positions[used] = Vec4(lamp.position, std::max(lamp.range, 0.01f));
+    colors[used] = lamp.color * lamp.intensity;
+    const Vec3 direction = glm::length(lamp.direction) > 0 ? glm::normalize(lamp.direction) : Vec3(0, 0, 1);
+    cones[used] = Vec4(direction, std::clamp(lamp.coneCos, -1.0f, 0.9999f));
+    ++used;
+  }
+  for (; used < slots; ++used) {  // slots the rounding added shine with no light
+    positions[used] = Vec4(0, 0, 0, 1);
+    colors[used] = Vec3(0.0f);
+    cones[used] = Vec4(0, 0, 1, -1);
+  }
+  glUniform4fv(program.Location("uPointPosition"), slots, &positions[0].x);
+  glUniform3fv(program.Location("uPointColor"), slots, &colors[0].x);
+  glUniform4fv(program.Location("uPointCone"), slots, &cones[0].x);
 }
 
 void MeshPass::Upload() {
@@ -160,11 +197,12 @@ void MeshPass::Submit(const std::vector<Batch>& batches, const ShadowUniforms* f
   const GlProgram* current = nullptr;
   for (const Batch& b : batches) {
     if (frame) {
-      const GlProgram* program = ProgramFor(*frame);
+      const int slots = LampSlots(std::popcount(b.lamps));
+      const GlProgram* program = ProgramFor(*frame, b, slots);
       if (!program) continue;
       if (program != current) SetFrameUniforms(*program, *frame);
       current = program;
-      glUniform1i(program->Location("uDetail"), static_cast<int>(b.detail));
+      if (slots > 0) SetLampUniforms(*program, b.lamps, slots);
     }
     b.mesh->DrawInstanced(instanceBuffer_, b.first * sizeof(MeshInstance), b.count);
     ++stats.drawCalls;
@@ -180,14 +218,14 @@ void MeshPass::PrepareCasters(const RenderList& list, const CameraView& camera) 
     if (!draw.castsShadow || IsTransparent(draw) || !(draw.layerBit & camera.cullingMask)) continue;
     const BoundingSphere bounds = BoundsOf(draw);
     if (reach > 0 && glm::distance(bounds.centre, camera.position) - bounds.radius > reach) continue;
-    if (const GlMesh* mesh = MeshFor(draw)) order_.push_back({mesh, &draw, 0, 0});
+    if (const GlMesh* mesh = MeshFor(draw)) order_.push_back({mesh, &draw, 0, 0, 0});
   }
   std::sort(order_.begin(), order_.end(), [](const Ordered& a, const Ordered& b) { return a.mesh < b.mesh; });
   instances_.clear();
   batches_.clear();
   for (const Ordered& o : order_) {
     if (batches_.empty() || batches_.back().mesh != o.mesh) {
-      batches_.push_back({o.mesh, SurfaceDetail::None, instances_.size(), 0});
+      batches_.push_back({o.mesh, SurfaceDetail::None, false, instances_.size(), 0, 0});
     }
     instances_.push_back(ToInstance(*o.draw));
     ++batches_.back().count;
@@ -201,29 +239,35 @@ void MeshPass::DrawOpaque(const RenderList& list, const CameraView& camera, cons
                           RenderStats& stats) {
   order_.clear();
   const ViewVolume volume(camera, list.quality.viewDistance);
+  PickLamps(list, camera, volume);
   for (const MeshDraw& draw : list.meshes) {
     if (IsTransparent(draw) || !(draw.layerBit & camera.cullingMask)) continue;
-    if (!volume.Sees(BoundsOf(draw))) continue;
+    const BoundingSphere bounds = BoundsOf(draw);
+    if (!volume.Sees(bounds)) continue;
     if (const GlMesh* mesh = MeshFor(draw)) {
-      order_.push_back({mesh, &draw, glm::distance(Vec3(draw.model[3]), camera.position), RankOf(draw)});
+      order_.push_back(
+          {mesh, &draw, glm::distance(Vec3(draw.model[3]), camera.position), RankOf(draw), LampsReaching(bounds)});
     }
   }
-  // One batch per mesh and detail; inside it near objects first, so hidden pixels fail the depth
-  // test early.
+  // One batch per mesh and detail, apart for meshes no lamp reaches (their variant has no lamp
+  // loop); inside it near objects first, so hidden pixels fail the depth test early.
   std::sort(order_.begin(), order_.end(), [](const Ordered& a, const Ordered& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
+    if ((a.lamps != 0) != (b.lamps != 0)) return a.lamps == 0;
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
     if (a.draw->look.detail != b.draw->look.detail) return a.draw->look.detail < b.draw->look.detail;
+    if (a.draw->look.patterned != b.draw->look.patterned) return b.draw->look.patterned;
     return a.distance < b.distance;
   });
   instances_.clear();
   batches_.clear();
-  for (const auto& [mesh, draw, distance, rank] : order_) {
-    if (batches_.empty() || batches_.back().mesh != mesh || batches_.back().detail != draw->look.detail) {
-      batches_.push_back({mesh, draw->look.detail, instances_.size(), 0});
+  for (const Ordered& o : order_) {
+    if (!FitsBatch(o.mesh, *o.draw, o.lamps)) {
+      batches_.push_back({o.mesh, o.draw->look.detail, o.draw->look.patterned, instances_.size(), 0, 0});
     }
-    instances_.push_back(ToInstance(*draw));
+    instances_.push_back(ToInstance(*o.draw));
     ++batches_.back().count;
+    batches_.back().lamps = static_cast<LampMask>(batches_.back().lamps | o.lamps);
   }
   frameList_ = &list;
   frameCamera_ = &camera;
@@ -240,6 +284,7 @@ void MeshPass::DrawTransparent(const RenderList& list, const CameraView& camera,
                                RenderStats& stats) {
   sorted_.clear();
   const ViewVolume volume(camera, list.quality.viewDistance);
+  PickLamps(list, camera, volume);
   for (const MeshDraw& draw : list.meshes) {
     if (!IsTransparent(draw) || draw.look.color.a <= 0.002f || !(draw.layerBit & camera.cullingMask)) continue;
     if (!volume.Sees(BoundsOf(draw))) continue;
@@ -252,11 +297,13 @@ void MeshPass::DrawTransparent(const RenderList& list, const CameraView& camera,
   for (const auto& [distance, draw] : sorted_) {
     const GlMesh* mesh = MeshFor(*draw);
     if (!mesh) continue;
-    if (batches_.empty() || batches_.back().mesh != mesh || batches_.back().detail != draw->look.detail) {
-      batches_.push_back({mesh, draw->look.detail, instances_.size(), 0});
+    const LampMask lamps = LampsReaching(BoundsOf(*draw));
+    if (!FitsBatch(mesh, *draw, lamps)) {
+      batches_.push_back({mesh, draw->look.detail, draw->look.patterned, instances_.size(), 0, 0});
     }
     instances_.push_back(ToInstance(*draw));
     ++batches_.back().count;
+    batches_.back().lamps = static_cast<LampMask>(batches_.back().lamps | lamps);
   }
   frameList_ = &list;
   frameCamera_ = &camera;

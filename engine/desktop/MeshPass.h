@@ -12,6 +12,7 @@
 #include "engine/desktop/GlProgram.h"
 #include "engine/desktop/RenderList.h"
 #include "engine/desktop/ShadowPass.h"
+#include "engine/desktop/ViewCulling.h"
 
 namespace eng::desktop {
 
@@ -42,23 +43,36 @@ class MeshPass {
     uint32_t version = 0;
     std::unique_ptr<GlMesh> mesh;
   };
-  // Instances of one mesh with one kind of surface detail (a per-draw uniform).
+  using LampMask = uint8_t;  // bit i: the frame's lamp i reaches the mesh
+  static_assert(kMaxPointLights <= 8);
+
+  // Instances of one mesh with one kind of surface detail and pattern (each a shader variant),
+  // lit by the lamps of `lamps`.
   struct Batch {
     const GlMesh* mesh;
     SurfaceDetail detail;
+    bool patterned;
     size_t first;  // index into instances_
     int count;
+    LampMask lamps;
   };
 
-  // The lit program for this frame's shadow setting, built on first use; null
-  // (with the error logged once) if the driver refuses it.
+  // The lit program for this frame's shadow setting and a batch's lamp count, built on first
+  // use; null (with the error logged once) if the driver refuses it.
   struct Variant {
     int key;
     std::unique_ptr<GlProgram> program;  // null: failed to build
   };
-  const GlProgram* ProgramFor(const ShadowUniforms& shadows);
+  const GlProgram* ProgramFor(const ShadowUniforms& shadows, const Batch& batch, int lamps);
+  // Whether a draw joins the batch being filled: same mesh, detail and pattern, and reached by
+  // lamps or not alike.
+  bool FitsBatch(const GlMesh* mesh, const MeshDraw& draw, LampMask lamps) const;
   const GlMesh* MeshFor(const MeshDraw& draw);
+  // The lamps the camera can see (their reach touches its view), nearest first.
+  void PickLamps(const RenderList& list, const CameraView& camera, const ViewVolume& volume);
+  LampMask LampsReaching(const BoundingSphere& bounds) const;
   void SetFrameUniforms(const GlProgram& program, const ShadowUniforms& shadows);
+  void SetLampUniforms(const GlProgram& program, LampMask lamps, int slots);
   void Upload();
   // Draws the batches with their programs; `frame` set: lit draws, otherwise the caller's
   // program (the shadow pass).
@@ -77,11 +91,12 @@ class MeshPass {
     const MeshDraw* draw;
     float distance;  // from the camera, metres
     int rank;        // batches of lower rank draw first
+    LampMask lamps;
   };
   std::vector<Ordered> order_;
   std::vector<Batch> batches_;
   std::vector<std::pair<float, const MeshDraw*>> sorted_;
-  std::vector<const PointLightData*> lamps_;
+  std::vector<const PointLightData*> lamps_;  // this frame's lamps in view, nearest first (at most kMaxPointLights)
 };
 
 }  // namespace eng::desktop

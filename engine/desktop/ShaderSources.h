@@ -40,7 +40,11 @@ void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  // The normal matrix as the cofactors of the model's 3 x 3 part: the inverse transpose up to a
+  // scale the fragment shader normalises away, without a matrix inverse for every vertex.
+  mat3 m = mat3(model);
+  mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+  vNormal = cofactors * aNormal * sign(dot(m[0], cofactors[0]));
   vColor = aColor;
   vTint = aTint;
   vParams = aParams.xyz;
@@ -50,10 +54,12 @@ void main() {
 }
 )";
 
-// The lit mesh pass. Compiled once per shadow setting in use, with two values defined in front of
-// it: CASCADES, the sun's shadow cascades (0..3), TAPS, filtered shadow samples (1, 4 or 9), and
-// DETAILS, 1 to paint surface detail (which kind is a per-draw uniform). A software rasteriser
-// runs every branch of a shader, so what a quality leaves out is compiled out.
+// The lit mesh pass. Compiled once per setting in use, with values defined in front of it:
+// CASCADES, the sun's shadow cascades (0..3), TAPS, filtered shadow samples (1, 4 or 9), DETAIL,
+// the surface detail painted (SurfaceDetail: 0 none, 1 asphalt, 2 grass, 3 concrete, 4 windows,
+// 5 water), PATTERN, 1 for materials shown as a checker, and LAMPS, the point and spot lights reaching the draw's meshes (0, 1, 2, 4 or 8). A
+// software rasteriser runs every branch and loop of a shader for every pixel, so what a draw does
+// not need is compiled out.
 inline constexpr const char* kMeshFragmentBody = ENG_FOG_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -70,11 +76,11 @@ uniform vec3 uAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uSkyReflection;
 uniform float uTime;
-uniform int uDetail;  // SurfaceDetail of the draw: 1 asphalt, 2 grass, 3 concrete, 4 windows, 5 water
-uniform int uPointCount;
-uniform vec4 uPointPosition[8];  // xyz position, w range
-uniform vec3 uPointColor[8];     // colour times intensity
-uniform vec4 uPointCone[8];      // xyz direction, w cosine of the half angle (-1: all round)
+#if LAMPS > 0
+uniform vec4 uPointPosition[LAMPS];  // xyz position, w range
+uniform vec3 uPointColor[LAMPS];     // colour times intensity (black: an unused slot)
+uniform vec4 uPointCone[LAMPS];      // xyz direction, w cosine of the half angle (-1: all round)
+#endif
 out vec4 fragColor;
 
 #if CASCADES > 0
@@ -128,33 +134,39 @@ void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 base = vColor.rgb;
-  if (vPattern.z > 0.0 || vPattern.w > 0.0) {
-    vec2 uv = vec2(vLocal.x + vLocal.y, vLocal.z + vLocal.y) * 4.0 * vPattern.zw + vPattern.xy;
-    base *= mod(floor(uv.x) + floor(uv.y), 2.0) < 1.0 ? 1.0 : 0.72;
-  }
+#if PATTERN
+  vec2 uv = vec2(vLocal.x + vLocal.y, vLocal.z + vLocal.y) * 4.0 * vPattern.zw + vPattern.xy;
+  base *= mod(floor(uv.x) + floor(uv.y), 2.0) < 1.0 ? 1.0 : 0.72;
+#endif
   vec3 w = vWorld;
   float shine = 0.15;
   float glow = 0.0;
-#if DETAILS
-  if (uDetail == 1) {
+#if DETAIL == 1
+  {
   // Asphalt: fine grain and wide worn patches.
   float grain = noise2(w.xz * 7.0) * 0.6 + noise2(w.xz * 23.0) * 0.4;
   base *= (0.82 + 0.3 * grain) * (0.9 + 0.18 * noise2(w.xz * 0.21));
   shine = 0.05;
-  } else if (uDetail == 2) {
+  }
+#elif DETAIL == 2
+  {
   // Grass: dry and lush patches, a sandy shore where the ground dips under the water.
   float patches = noise2(w.xz * 0.07) * 0.6 + noise2(w.xz * 0.31) * 0.4;
   base = mix(base, base * vec3(1.35, 1.2, 0.7), smoothstep(0.45, 0.85, patches)) * (0.85 + 0.25 * noise2(w.xz * 3.1));
   base = mix(base, vec3(0.72, 0.66, 0.5), 1.0 - smoothstep(-0.7, -0.05, w.y));
   shine = 0.02;
-  } else if (uDetail == 3) {
+  }
+#elif DETAIL == 3
+  {
   // Concrete: slabs three metres across with seams, in the plane the surface faces.
   vec3 a = abs(n);
   vec2 uv = a.y > 0.5 ? w.xz : (a.x > a.z ? w.zy : w.xy);
   vec2 seam = abs(fract(uv / 3.0) - 0.5);
   base *= (0.88 + 0.2 * noise2(uv * 2.3)) * (1.0 - 0.18 * step(0.47, max(seam.x, seam.y)));
   shine = 0.06;
-  } else if (uDetail == 4) {
+  }
+#elif DETAIL == 4
+  {
   // Windows: a pane every three metres, a floor every 3.4, some of them lit; plain roofs.
   vec2 side = normalize(vec2(-n.z, n.x) + vec2(1e-4, 0.0));
   vec2 cell = vec2(dot(w.xz, side) / 3.0, w.y / 3.4);
@@ -165,7 +177,9 @@ void main() {
   base = mix(base * (0.9 + 0.12 * noise2(w.xz * 1.7 + w.y)), glass, pane);
   shine = mix(0.06, 0.6, pane);
   glow = pane * lamp * 0.35;
-  } else if (uDetail == 5) {
+  }
+#elif DETAIL == 5
+  {
   // Water: waves running across the surface, tilting the normal.
   vec2 p = w.xz;
   float gx = cos(p.x * 0.9 + uTime * 1.3) * 0.6 + cos((p.x + p.y) * 1.7 - uTime * 2.1) * 0.4;
@@ -184,8 +198,13 @@ void main() {
 #endif
   vec3 light = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5) + uSunColor * diffuse * shadow;
   vec3 toEye = normalize(uCameraPosition - vWorld);
-  float specular = pow(max(dot(n, normalize(toLight + toEye)), 0.0), shine > 0.5 ? 96.0 : 32.0) * shine * shadow * step(0.0001, diffuse);
-  for (int i = 0; i < uPointCount; ++i) {
+  // x^32, or x^96 for glass and water, by squaring: cheaper than pow on a software rasteriser.
+  float h = max(dot(n, normalize(toLight + toEye)), 0.0);
+  float h2 = h * h; float h4 = h2 * h2; float h8 = h4 * h4; float h32 = h8 * h8; h32 *= h32;
+  float highlight = shine > 0.5 ? h32 * h32 * h32 : h32;
+  float specular = highlight * shine * shadow * step(0.0001, diffuse);
+#if LAMPS > 0
+  for (int i = 0; i < LAMPS; ++i) {
     vec3 d = uPointPosition[i].xyz - vWorld;
     float dist = length(d);
     vec3 l = d / max(dist, 0.0001);
@@ -194,13 +213,16 @@ void main() {
     float spot = cone <= -1.0 ? 1.0 : smoothstep(cone, mix(cone, 1.0, 0.3), dot(-l, uPointCone[i].xyz));
     light += uPointColor[i] * fall * fall * spot * max(dot(n, l), 0.0);
   }
+#endif
   vec3 c = base * light + uSunColor * specular;
-  if (uDetail >= 4) {
+#if DETAIL >= 4
+  {
   // Glass and water mirror the sky more the flatter they are seen.
   float facing = 1.0 - max(dot(n, toEye), 0.0);
   float fresnel = facing * facing;
   c = mix(c, uSkyReflection, fresnel * fresnel * 0.6 * smoothstep(0.3, 0.6, shine));
   }
+#endif
   c = mix(c, base, max(vParams.y, glow));
   c *= 1.0 - 0.95 * clamp(vParams.x, 0.0, 1.0);
   c = mix(c, vTint.rgb, clamp(vTint.a, 0.0, 1.0));
