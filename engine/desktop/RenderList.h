@@ -81,11 +81,14 @@ struct FogSettings {
   float density = 0.01f;  // per metre (exponential modes)
 };
 
-// The background where nothing is drawn: a gradient from the horizon to the zenith.
+// The background where nothing is drawn: a gradient from the horizon to the zenith, a haze band
+// over the horizon and the sun's disc where the directional light comes from.
 struct SkySettings {
   Vec3 zenith{0.33f, 0.55f, 0.85f};
   Vec3 horizon{0.72f, 0.82f, 0.92f};
   Vec3 ground{0.35f, 0.36f, 0.34f};  // below the horizon
+  Vec3 haze{0.72f, 0.82f, 0.92f};    // the band's colour at the horizon (the fog's, in fog)
+  float hazeStrength = 0;            // 0..1; 0: no band
 };
 
 // One particle, drawn as a camera-facing soft quad.

@@ -39,6 +39,9 @@ void AddSettings(const RenderSettings& s, RenderList& list) {
     // the sky below the horizon takes that colour and the cut does not show.
     list.sky.ground = Rgb(s.fogColor);
     list.sky.horizon = glm::mix(list.sky.horizon, Rgb(s.fogColor), 0.5f);
+    // Far terrain melts into the fog; the haze over the horizon is that same colour.
+    list.sky.haze = Rgb(s.fogColor);
+    list.sky.hazeStrength = 1;
   }
   list.lighting.ambient = Rgb(s.ambientLight) * s.ambientIntensity;
 }

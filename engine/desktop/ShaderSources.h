@@ -124,6 +124,15 @@ float sunShadow(vec3 world, vec3 n, float depth) {
 }
 #endif
 
+// The tone curve: colours up to the knee stay as content picked them, brighter light (the sun on a
+// pale wall, highlights) rolls off towards white instead of clipping flat. No bloom, no exposure:
+// one compare and one divide per channel.
+vec3 toneCurve(vec3 c) {
+  const float knee = 0.8;
+  vec3 over = max(c - knee, 0.0);
+  return min(c, vec3(knee)) + over / (1.0 + over * (1.0 / (1.0 - knee)));
+}
+
 float hash12(vec2 p) { vec3 q = fract(vec3(p.xyx) * 0.1031); q += dot(q, q.yzx + 33.33); return fract((q.x + q.y) * q.z); }
 float noise2(vec2 p) {
   vec2 i = floor(p); vec2 f = fract(p); vec2 u = f * f * (3.0 - 2.0 * f);
@@ -214,7 +223,7 @@ void main() {
     light += uPointColor[i] * fall * fall * spot * max(dot(n, l), 0.0);
   }
 #endif
-  vec3 c = base * light + uSunColor * specular;
+  vec3 c = toneCurve(base * light + uSunColor * specular);
 #if DETAIL >= 4
   {
   // Glass and water mirror the sky more the flatter they are seen.
@@ -248,30 +257,44 @@ void main() {}
 )";
 
 // A full-screen triangle on the far plane, drawn after the opaque meshes so that only pixels
-// nothing covers are shaded; the gradient follows the view direction's height.
+// nothing covers are shaded. Each corner carries its far-plane point in homogeneous world
+// coordinates, which is linear across the screen, so a pixel finds its view ray with one divide.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+noperspective out vec4 vFar;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
+// The gradient follows the view ray's height; a haze band in the fog's colour lies on the horizon
+// (below it the fog colour alone, so fogged ground and sky meet without a seam), and the sun is a
+// disc with a glow around it.
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+noperspective in vec4 vFar;
 uniform vec3 uCameraPosition;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
+uniform vec3 uHaze;
+uniform float uHazeStrength;  // 0: no haze band
+uniform vec3 uSunDirection;   // the way the light travels
+uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
-  vec3 c = dir.y >= 0.0 ? mix(uHorizon, uZenith, pow(dir.y, 0.6))
-                        : mix(uHorizon, uGround, pow(min(-dir.y * 4.0, 1.0), 0.7));
-  fragColor = vec4(c, 1.0);
+  vec3 dir = normalize(vFar.xyz / vFar.w - uCameraPosition);
+  float up = max(dir.y, 0.0);
+  vec3 c = dir.y >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.6))
+                        : mix(uHorizon, uGround, sqrt(min(-dir.y * 4.0, 1.0)));
+  float band = 1.0 - min(up * 4.0, 1.0);
+  c = mix(c, uHaze, band * band * band * uHazeStrength);
+  float toSun = max(dot(dir, -uSunDirection), 0.0);
+  float t2 = toSun * toSun; float t8 = t2 * t2; t8 *= t8; float t64 = t8 * t8; t64 *= t64; t64 *= t64;
+  float disc = smoothstep(0.99955, 0.9997, toSun) * step(0.0, dir.y);
+  c = mix(c + uSunColor * (t64 * 0.35 + t8 * 0.06), uSunColor * 0.3 + vec3(0.75), disc);
+  fragColor = vec4(min(c, vec3(1.0)), 1.0);
 }
 )";
 

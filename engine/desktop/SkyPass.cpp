@@ -23,6 +23,8 @@ void SkyPass::Draw(const SkySettings& sky, const Lighting& light, const CameraVi
   program_.Set("uZenith", sky.zenith);
   program_.Set("uHorizon", sky.horizon);
   program_.Set("uGround", sky.ground);
+  program_.Set("uHaze", sky.haze);
+  program_.Set("uHazeStrength", sky.hazeStrength);
   program_.Set("uSunDirection", glm::normalize(light.sunDirection));
   program_.Set("uSunColor", light.sunColor * std::min(light.sunIntensity, 1.0f));
   glEnable(GL_DEPTH_TEST);
