@@ -39,6 +39,8 @@ nlohmann::ordered_json Describe(const CombatFeedback& f) {
   out["damageIndicators"] = std::move(indicators);
   out["shakeAmplitude"] = Round3(f.shake().amplitude());
   out["flashAlpha"] = Round3(f.shake().flashAlpha());
+  out["blastsFelt"] = f.blastsFelt();
+  out["flashes"] = f.flashes();
   out["healthFraction"] = Round3(f.healthFraction());
   out["lowHealthWarning"] = f.lowHealthWarning();
   out["lowHealthBeeps"] = f.beeps();
@@ -107,7 +109,10 @@ void CombatFeedback::OnHeroHurt(const combat::HeroHurt& hurt) {
 void CombatFeedback::OnBlast(const combat::Blast& blast) {
   const Viewpoint view = View();
   if (!view.found) return;
-  shake_.AddBlast(tuning, eng::math::Distance(view.hero, blast.at), blast.radius);
+  const float distance = eng::math::Distance(view.hero, blast.at);
+  blastsFelt_ += ScreenShake::AmplitudeFor(tuning, distance, blast.radius) > 0 ? 1 : 0;
+  flashes_ += ScreenShake::FlashFor(tuning, distance) > 0 ? 1 : 0;
+  shake_.AddBlast(tuning, distance, blast.radius);
 }
 
 // Over the current weapon's crosshair, which follows the aim point rather than the screen's centre;

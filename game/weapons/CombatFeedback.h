@@ -56,6 +56,8 @@ class CombatFeedback : public eng::Component {
   int kills() const { return kills_; }
   const DamageIndicators& indicators() const { return indicators_; }
   const ScreenShake& shake() const { return shake_; }
+  int blastsFelt() const { return blastsFelt_; }  // blasts near enough to shake, since the scene started
+  int flashes() const { return flashes_; }        // of those, blasts near enough to flash
   bool lowHealthWarning() const { return warning_; }
   int beeps() const { return beeps_; }
   float healthFraction() const { return healthFraction_; }
@@ -81,6 +83,7 @@ class CombatFeedback : public eng::Component {
   ScreenShake shake_;
   float hitTime_ = 0, killTime_ = 0;  // seconds left of each mark
   int hits_ = 0, kills_ = 0;          // since the scene started
+  int blastsFelt_ = 0, flashes_ = 0;
   float healthFraction_ = 1;          // the hero's, from the last hurt
   bool warning_ = false;
   float nextBeep_ = 0;                // seconds of game time to the next beep while warning

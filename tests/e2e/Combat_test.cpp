@@ -70,6 +70,15 @@ TEST(Combat, ShootingTheFirstRobotCompletesItsObjectiveAndTheWheelSwitchesTheHud
   EXPECT_EQ(hud["weaponIcon"], "icon_Minigun");
   EXPECT_EQ(hud["bulletCount"], "80/80");
   EXPECT_EQ(hud["hpText"], "200");
+  // The HUD's feedback: the shots that hurt the robot marked, the last one as a kill, its blast
+  // ahead of the eagle felt and already settled.
+  const nlohmann::json& feedback = state["feedback"];
+  EXPECT_EQ(feedback["kills"], 1);
+  EXPECT_GE(feedback["hits"].get<int>(), 1);
+  EXPECT_EQ(feedback["killMark"], 0);
+  EXPECT_GE(feedback["blastsFelt"].get<int>(), 1);
+  EXPECT_EQ(feedback["shakeAmplitude"], 0);
+  EXPECT_EQ(feedback["lowHealthWarning"], false);
 }
 
 // Up over the first robot, forward across the bank, and down into the river.
