@@ -114,3 +114,22 @@ TEST(Camera, ProjectionMatrixAgreesWithWorldToViewport) {
   EXPECT_NEAR(clip.y / clip.w * 0.5f + 0.5f, viewport.y, 1e-4f);
   EXPECT_NEAR(clip.w, viewport.z, 1e-4f);
 }
+
+TEST(Camera, ShakeMovesTheDrawnViewOnlyAlongTheCamerasOwnAxes) {
+  World world;
+  Camera& shaken = MakeCamera(world, "shaken");
+  Camera& moved = MakeCamera(world, "moved", "Untagged");
+  for (Camera* cam : {&shaken, &moved}) {
+    cam->transform().SetPosition({1, 2, 3});
+    cam->transform().SetEulerAngles({0, 90, 0});  // looking along +x: its right is -z
+  }
+  shaken.shakeOffset = {0.5f, 0.25f, 0};
+  shaken.shakeRollDegrees = 2;
+  moved.transform().SetPosition({1, 2.25f, 2.5f});
+  moved.transform().SetEulerAngles({0, 90, 2});
+  const Mat4 a = shaken.worldToCameraMatrix(), b = moved.worldToCameraMatrix();
+  for (int c = 0; c < 4; ++c) {
+    for (int r = 0; r < 4; ++r) EXPECT_NEAR(a[c][r], b[c][r], 1e-4f) << c << "," << r;
+  }
+  ExpectNear(shaken.transform().position(), {1, 2, 3});  // the rig's pose is left alone
+}
