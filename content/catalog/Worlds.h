@@ -31,6 +31,11 @@ struct WorldRow {
   int bridges;                // roads that cross the river on a bridge
   bool harbour;               // quays, cranes and containers on the river's near bank, east
   eng::Color grass;
+  // The sun: its height above the horizon and the way it faces (degrees, as a light's Euler
+  // angles). Each level's sun is set so that the buildings' shadows fall on the side of them the
+  // hero sees from the spawn point, not behind them.
+  float sunElevation = 50;
+  float sunYaw = -30;
 };
 
 std::span<const WorldRow> Worlds();

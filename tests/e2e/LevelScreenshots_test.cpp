@@ -2,14 +2,14 @@
 // the medium preset (the cheapest that draws sun shadows): the level ground the city's buildings
 // shade is darker than the same surfaces in full sun, and hills rise above the horizon, where a
 // flat world would show sky. Which pixel shows what is worked out from the level's description
-// and the camera and sun the run reports (LevelView); one second of 1/60 s frames per level.
+// and the camera and sun the run reports (LevelView). Each level is one windowed run of half a
+// second in 1/60 s frames (about 5 s of processor time under software GL in a debug build).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <ostream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -35,21 +35,11 @@ float Median(std::vector<float> values) {
   return values[values.size() / 2];
 }
 
-// Whether the hero's first view shows a building's shadow near enough to be drawn sharply: in
-// levels 2 to 6 the city keeps open round the routes, so the view starts over lawns and roads
-// with the buildings far off (their shadows thin lines past the sharp shadow range), and there
-// only the hills are checked.
-struct LevelShot {
-  int level;
-  bool shadowsInView;
-};
-void PrintTo(const LevelShot& shot, std::ostream* os) { *os << "level " << shot.level; }
-
-class LevelScreenshot : public testing::TestWithParam<LevelShot> {};
+class LevelScreenshot : public testing::TestWithParam<int> {};
 
 TEST_P(LevelScreenshot, ShowsBuildingShadowsOnTheGroundAndHillsAboveTheHorizon) {
   if (!std::filesystem::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (run scripts/setup)";
-  const int level = GetParam().level;
+  const int level = GetParam();
   TempDirectory work;
   const std::string png = (work / "level.png").string(), dump = (work / "s.json").string();
   const RunResult run = RunGame({"--scene", "GamePlay", "--level", std::to_string(level), "--quality", "medium",
@@ -103,7 +93,7 @@ TEST_P(LevelScreenshot, ShowsBuildingShadowsOnTheGroundAndHillsAboveTheHorizon) 
     EXPECT_LT(ratio, 0.8f) << surface << ": the buildings' shadows are missing (" << dark.size() << " shaded and "
                            << light.size() << " sunlit samples)";
   }
-  if (GetParam().shadowsInView) EXPECT_GT(compared, 0u) << "no surface seen both in a building's shadow and in full sun";
+  EXPECT_GT(compared, 0u) << "no surface seen both in a building's shadow and in full sun";
 
   std::printf("level %d: %zu hill and %zu sky samples, green less blue %.1f and %.1f\n", level, hills.size(), sky.size(),
               Median(hills), Median(sky));
@@ -112,10 +102,8 @@ TEST_P(LevelScreenshot, ShowsBuildingShadowsOnTheGroundAndHillsAboveTheHorizon) 
   EXPECT_GT(Median(hills) - Median(sky), 12) << "where the hills should rise, the picture shows sky";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelScreenshot,
-                         testing::Values(LevelShot{1, true}, LevelShot{2, false}, LevelShot{3, false}, LevelShot{4, false},
-                                         LevelShot{5, false}, LevelShot{6, false}, LevelShot{7, true}, LevelShot{8, true}),
-                         [](const testing::TestParamInfo<LevelShot>& info) { return "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Levels, LevelScreenshot, testing::Range(1, content::catalog::LevelCount() + 1),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace e2e

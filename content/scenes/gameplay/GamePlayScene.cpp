@@ -5,6 +5,7 @@
 #include "content/builder/ObjectBuilder.h"
 #include "content/catalog/Levels.h"
 #include "content/catalog/Weapons.h"
+#include "content/catalog/Worlds.h"
 #include "content/scenes/gameplay/GamePlayHeroes.h"
 #include "content/scenes/gameplay/GamePlayHud.h"
 #include "content/scenes/gameplay/GamePlayLevels.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/NimboDemo.h"
 #include "game/flow/Nimbo_GameController.h"
 #include "game/hero/HelicopterInputModel.h"
@@ -35,7 +37,11 @@ void BuildEnvironment(eng::Scene& scene) {
   look.ambientLight = eng::Color(0.35f, 0.38f, 0.42f, 1);
   look.horizonColor = look.fogColor;
 
-  Build(scene, "Directional Light").Euler({50, -30, 0}).With<eng::Light>([](eng::Light& light) {
+  // The sun of the level played (the scene is built for it).
+  const int chosen = game::GameManager::Instance().CurrentLevel;
+  const catalog::WorldRow& world =
+      catalog::WorldOf(chosen >= 1 && chosen <= catalog::LevelCount() ? catalog::Levels()[static_cast<size_t>(chosen - 1)].name : "");
+  Build(scene, "Directional Light").Euler({world.sunElevation, world.sunYaw, 0}).With<eng::Light>([](eng::Light& light) {
     light.type = eng::LightType::Directional;
     light.intensity = 1.1f;
     light.color = eng::Color(1, 0.96f, 0.88f, 1);

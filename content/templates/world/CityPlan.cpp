@@ -89,11 +89,7 @@ void AddBlock(const catalog::WorldRow& row, const Grid& grid, int i, int j, cons
   const Piece block{{grid.X(i) + grid.size / 2, kPlazaHeight, grid.Z(j) + grid.size / 2}, {inner, kPlazaHeight, inner}};
   const bool park = random.Value() < row.parkShare;
   const bool wet = TouchesRiver(block.base.z, inner, 0);
-  if (Obstructs(block, open) && !wet) {
-    plan.parks.push_back(block);  // an open lawn on the level's routes
-    return;
-  }
-  if (park && !wet) {
+  if (park && !wet && !Obstructs(block, open)) {
     plan.parks.push_back(block);
     const int trees = random.Range(5, 10);
     for (int t = 0; t < trees; ++t) {
@@ -120,7 +116,12 @@ void AddBlock(const catalog::WorldRow& row, const Grid& grid, int i, int j, cons
     plan.buildings.push_back(building);
     paved = true;
   }
-  if (paved) plan.plazas.push_back(block);
+  // A block the level's routes leave no lot of is an open lawn.
+  if (paved) {
+    plan.plazas.push_back(block);
+  } else if (!wet) {
+    plan.parks.push_back(block);
+  }
 }
 
 void AddHarbour(const catalog::WorldRow& row, const Grid& grid, const OpenPlaces& open, eng::Random& random,
