@@ -23,8 +23,8 @@ bool BillboardPass::Init(std::string& error) {
 void BillboardPass::Draw(const RenderList& list, const CameraView& camera, RenderStats& stats) {
   if (list.billboards.empty()) return;
   // Far ones first, so that blending looks right where particles overlap.
-  std::vector<const Billboard*> sorted;
-  sorted.reserve(list.billboards.size());
+  std::vector<const Billboard*>& sorted = sorted_;
+  sorted.clear();
   for (const Billboard& b : list.billboards) {
     if (b.layerBit & camera.cullingMask) sorted.push_back(&b);
   }

@@ -21,6 +21,7 @@ class BillboardPass {
 
  private:
   GlProgram program_;
+  std::vector<const Billboard*> sorted_;  // this frame's particles, far ones first (kept between frames)
   StreamBuffer stream_;
   std::vector<Vec4> data_;  // centre and size, then colour, per billboard
 };

@@ -17,6 +17,8 @@ constexpr const char* kVersionLine = "#version 330 core\n";
 
 // The shadow atlas sits on this texture unit; unit 0 stays free for the passes' own textures.
 constexpr int kShadowUnit = 1;
+// The ground's heights, for water.
+constexpr int kGroundUnit = 2;
 
 bool IsTransparent(const MeshDraw& draw) { return draw.look.color.a < 0.999f; }
 
@@ -43,6 +45,7 @@ Vec3 CameraForward(const CameraView& camera) {
 
 MeshPass::~MeshPass() {
   if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+  if (groundTexture_) glDeleteTextures(1, &groundTexture_);
 }
 
 bool MeshPass::Init(std::string& error) {
@@ -61,7 +64,10 @@ bool MeshPass::Init(std::string& error) {
 const GlProgram* MeshPass::ProgramFor(const ShadowUniforms& shadows, const Batch& batch, int lamps) {
   const int cascades = std::clamp(shadows.count, 0, kMaxShadowCascades);
   const int taps = cascades == 0 ? 1 : shadows.taps >= 9 ? 9 : shadows.taps >= 4 ? 4 : 1;
-  const int detail = shadows.details ? static_cast<int>(batch.detail) : 0;
+  // Water keeps its waves and shore on every quality: the river is the one surface whose motion
+  // says what it is, and it covers few pixels.
+  const bool painted = shadows.details || batch.detail == SurfaceDetail::Water;
+  const int detail = painted ? static_cast<int>(batch.detail) : 0;
   const int pattern = batch.patterned ? 1 : 0;
   const int key = (((lamps * 8 + detail) * 2 + pattern) * 4 + cascades) * 10 + taps % 9;
   for (const Variant& v : variants_) {
@@ -79,6 +85,7 @@ const GlProgram* MeshPass::ProgramFor(const ShadowUniforms& shadows, const Batch
   } else {
     program->Use();
     program->Set("uShadowMap", kShadowUnit);
+    program->Set("uGroundHeights", kGroundUnit);
   }
   variants_.push_back({key, std::move(program)});
   return variants_.back().program.get();
@@ -180,6 +187,35 @@ void MeshPass::SetLampUniforms(const GlProgram& program, LampMask lamps, int slo
   glUniform4fv(program.Location("uPointCone"), slots, &cones[0].x);
 }
 
+void MeshPass::SetGroundUniforms(const GlProgram& program, const GroundHeights& ground) {
+  const MeshData* mesh = ground.mesh.get();
+  const bool usable = mesh && ground.columns >= 2 && ground.rows >= 2 &&
+                      mesh->positions.size() >= static_cast<size_t>(ground.columns) * ground.rows;
+  if (!usable) {
+    program.Set("uGroundGrid", Vec3(1, 1, 0));
+    return;
+  }
+  if (!groundTexture_) glGenTextures(1, &groundTexture_);
+  glActiveTexture(GL_TEXTURE0 + kGroundUnit);
+  glBindTexture(GL_TEXTURE_2D, groundTexture_);
+  if (groundSource_.lock() != ground.mesh || groundVersion_ != mesh->version) {
+    groundHeights_.resize(mesh->positions.size());
+    for (size_t i = 0; i < groundHeights_.size(); ++i) groundHeights_[i] = mesh->positions[i].y;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, ground.columns, ground.rows, 0, GL_RED, GL_FLOAT, groundHeights_.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    groundSource_ = ground.mesh;
+    groundVersion_ = mesh->version;
+  }
+  glActiveTexture(GL_TEXTURE0);
+  program.Set("uWorldToGround", glm::inverse(ground.model));
+  program.Set("uGroundRowY", Vec4(ground.model[0][1], ground.model[1][1], ground.model[2][1], ground.model[3][1]));
+  program.Set("uGroundGrid", Vec3(static_cast<float>(ground.columns), static_cast<float>(ground.rows), 1));
+}
+
 void MeshPass::Upload() {
   if (instances_.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -203,6 +239,7 @@ void MeshPass::Submit(const std::vector<Batch>& batches, const ShadowUniforms* f
       if (program != current) SetFrameUniforms(*program, *frame);
       current = program;
       if (slots > 0) SetLampUniforms(*program, b.lamps, slots);
+      if (b.detail == SurfaceDetail::Water) SetGroundUniforms(*program, frameList_->ground);
     }
     b.mesh->DrawInstanced(instanceBuffer_, b.first * sizeof(MeshInstance), b.count);
     ++stats.drawCalls;

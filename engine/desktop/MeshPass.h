@@ -73,12 +73,19 @@ class MeshPass {
   LampMask LampsReaching(const BoundingSphere& bounds) const;
   void SetFrameUniforms(const GlProgram& program, const ShadowUniforms& shadows);
   void SetLampUniforms(const GlProgram& program, LampMask lamps, int slots);
+  // The water's view of the ground: its heights as a texture (uploaded when the ground changes)
+  // and where it lies.
+  void SetGroundUniforms(const GlProgram& program, const GroundHeights& ground);
   void Upload();
   // Draws the batches with their programs; `frame` set: lit draws, otherwise the caller's
   // program (the shadow pass).
   void Submit(const std::vector<Batch>& batches, const ShadowUniforms* frame, RenderStats& stats);
 
   std::vector<Variant> variants_;
+  GLuint groundTexture_ = 0;
+  std::weak_ptr<const MeshData> groundSource_;
+  uint32_t groundVersion_ = 0;
+  std::vector<float> groundHeights_;  // upload scratch, kept for the next ground
   const RenderList* frameList_ = nullptr;
   const CameraView* frameCamera_ = nullptr;
   std::array<GlMesh, kBuiltInShapeCount> shapes_;

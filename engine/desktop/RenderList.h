@@ -109,6 +109,15 @@ struct LineStrip {
   Vec4 endColor{1.0f};
 };
 
+// The frame's widest height-field ground (the level's terrain), which water reads to know how
+// deep it is: shallows and foam where it meets the bank.
+struct GroundHeights {
+  std::shared_ptr<const MeshData> mesh;  // the ground's mesh: its positions' y are the heights (0..1); null: none
+  int columns = 0;                       // samples along x
+  int rows = 0;                          // samples along z
+  Mat4 model{1.0f};                      // the unit ground (x, z in -0.5..0.5) to world
+};
+
 struct RenderList {
   Lighting lighting;
   RenderQuality quality{"fixture", 0, 0, 0, 1, 0, 0};  // no shadows, no distance limit, no particle cap
@@ -118,8 +127,10 @@ struct RenderList {
   std::vector<MeshDraw> meshes;
   std::vector<Billboard> billboards;
   std::vector<LineStrip> lines;
+  GroundHeights ground;
 
   void Clear() {
+    ground = {};
     meshes.clear();
     billboards.clear();
     lines.clear();

@@ -151,9 +151,16 @@ void SceneCollector::AddMesh(const MeshRenderer& renderer, RenderList& list) {
       break;
   }
   draw.model = renderer.transform().localToWorldMatrix() * math::TRS(mesh.center, math::kIdentity, scale);
+  if (mesh.shape == eng::MeshShape::HeightField) NoteGround(draw, *mesh.heightField, list.ground);
   draw.look = LookOf(renderer.sharedMaterial().get());
   draw.castsShadow = draw.castsShadow && renderer.castShadows && draw.shape != desktop::MeshShape::Plane;
   list.meshes.push_back(std::move(draw));
+}
+
+void SceneCollector::NoteGround(const MeshDraw& draw, const HeightFieldData& heights, GroundHeights& ground) {
+  const auto footprint = [](const Mat4& m) { return glm::length(Vec3(m[0])) * glm::length(Vec3(m[2])); };
+  if (ground.mesh && footprint(ground.model) >= footprint(draw.model)) return;
+  ground = {draw.custom, heights.columns, heights.rows, draw.model};
 }
 
 void SceneCollector::AddLine(const LineRenderer& line, RenderList& list) const {

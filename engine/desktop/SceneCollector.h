@@ -27,6 +27,8 @@ class SceneCollector {
 
  private:
   void AddMesh(const MeshRenderer& renderer, RenderList& list);
+  // Keeps the widest height-field ground for the water's shallows.
+  static void NoteGround(const MeshDraw& draw, const HeightFieldData& heights, GroundHeights& ground);
   void AddLine(const LineRenderer& line, RenderList& list) const;
   void AddParticles(const ParticleSystem& system, RenderList& list) const;
   std::shared_ptr<const MeshData> CapsuleFor(float heightOverDiameter);

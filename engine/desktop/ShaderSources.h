@@ -5,17 +5,19 @@
 namespace eng::desktop::shaders {
 
 // Fog shared by every pass: uFogMode 0 off, 1 linear (start, end), 2 exp, 3 exp squared (density).
+// fogFactor is the share of a surface's own colour left at a distance.
 #define ENG_FOG_GLSL                                                        \
   "uniform int uFogMode;\n"                                                 \
   "uniform vec3 uFogParams;\n"                                              \
   "uniform vec3 uFogColor;\n"                                               \
-  "vec3 applyFog(vec3 c, float dist) {\n"                                   \
+  "float fogFactor(float dist) {\n"                                         \
   "  float f = 1.0;\n"                                                      \
   "  if (uFogMode == 1) f = clamp((uFogParams.y - dist) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0);\n" \
   "  else if (uFogMode == 2) f = exp(-uFogParams.z * dist);\n"              \
   "  else if (uFogMode == 3) { float k = uFogParams.z * dist; f = exp(-k * k); }\n" \
-  "  return mix(uFogColor, c, f);\n"                                        \
-  "}\n"
+  "  return f;\n"                                                           \
+  "}\n"                                                                     \
+  "vec3 applyFog(vec3 c, float dist) { return mix(uFogColor, c, fogFactor(dist)); }\n"
 
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -133,6 +135,21 @@ vec3 toneCurve(vec3 c) {
   return min(c, vec3(knee)) + over / (1.0 + over * (1.0 / (1.0 - knee)));
 }
 
+#if DETAIL == 5
+// The ground under the water, from the terrain's heights: how deep the water is at a point.
+uniform sampler2D uGroundHeights;
+uniform mat4 uWorldToGround;  // world to the unit ground (x, z in -0.5..0.5)
+uniform vec4 uGroundRowY;     // the ground's model matrix row giving world height
+uniform vec3 uGroundGrid;     // columns, rows, and 1 when there is a ground (0: deep everywhere)
+float waterDepth(vec3 w) {
+  if (uGroundGrid.z <= 0.0) return 100.0;
+  vec3 l = (uWorldToGround * vec4(w, 1.0)).xyz;
+  vec2 uv = ((l.xz + 0.5) * (uGroundGrid.xy - 1.0) + 0.5) / uGroundGrid.xy;
+  float h = texture(uGroundHeights, uv).r;
+  return w.y - dot(uGroundRowY, vec4(l.x, h, l.z, 1.0));
+}
+#endif
+
 float hash12(vec2 p) { vec3 q = fract(vec3(p.xyx) * 0.1031); q += dot(q, q.yzx + 33.33); return fract((q.x + q.y) * q.z); }
 float noise2(vec2 p) {
   vec2 i = floor(p); vec2 f = fract(p); vec2 u = f * f * (3.0 - 2.0 * f);
@@ -196,6 +213,15 @@ void main() {
   n = normalize(n + vec3(gx, 0.0, gz) * 0.08);
   base *= 0.9 + 0.15 * noise2(p * 0.4 + uTime * 0.2);
   shine = 0.9;
+  // The shore: lighter, greener shallows over the bank, and a line of foam that laps where the
+  // water meets it.
+  float depth = waterDepth(w);
+  float shallow = 1.0 - smoothstep(0.0, 2.5, depth);
+  base = mix(base, vec3(0.3, 0.58, 0.56), shallow * 0.6);
+  float lap = depth + 0.22 * sin(dot(p, vec2(0.31, 0.53)) + uTime * 1.7);
+  float foam = (1.0 - smoothstep(0.08, 0.55, lap)) * (0.7 + 0.3 * noise2(p * 1.3 + uTime * 0.4));
+  base = mix(base, vec3(0.93, 0.96, 0.97), foam);
+  shine *= 1.0 - foam;
   }
 #endif
   vec3 toLight = -uSunDirection;
@@ -298,35 +324,38 @@ void main() {
 }
 )";
 
-inline constexpr const char* kParticleVertex = R"(#version 330 core
+// Particles are small: each is fogged once, at its centre, and fades out as it comes within a
+// couple of metres of the camera (a puff in the lens would cover the screen and hide the view);
+// one that has faded away is folded to nothing before it costs a pixel.
+inline constexpr const char* kParticleVertex = "#version 330 core\n" ENG_FOG_GLSL R"(
 layout(location = 0) in vec4 aCentreSize;
 layout(location = 1) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
+uniform vec3 uCameraPosition;
 out vec2 vCorner;
 out vec4 vColor;
-out vec3 vWorld;
 void main() {
   vCorner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
+  float dist = distance(uCameraPosition, aCentreSize.xyz);
+  float near = clamp((dist - 0.6 - 0.5 * aCentreSize.w) / 1.5, 0.0, 1.0);
+  vColor = vec4(mix(uFogColor, aColor.rgb, fogFactor(dist)), aColor.a * near);
   vec3 world = aCentreSize.xyz + (uCameraRight * vCorner.x + uCameraUp * vCorner.y) * (0.5 * aCentreSize.w);
-  vWorld = world;
-  vColor = aColor;
-  gl_Position = uViewProjection * vec4(world, 1.0);
+  gl_Position = vColor.a > 0.003 ? uViewProjection * vec4(world, 1.0) : vec4(0.0, 0.0, 2.0, 1.0);
 }
 )";
 
-inline constexpr const char* kParticleFragment = "#version 330 core\n" ENG_FOG_GLSL R"(
+inline constexpr const char* kParticleFragment = R"(#version 330 core
 in vec2 vCorner;
 in vec4 vColor;
-in vec3 vWorld;
-uniform vec3 uCameraPosition;
 out vec4 fragColor;
 void main() {
-  float r = length(vCorner);
-  float alpha = vColor.a * (1.0 - smoothstep(0.35, 1.0, r));
+  // Full in the middle, soft to nothing at the rim (close to a smoothstep from 0.35 to 1).
+  float t = clamp(1.0 - dot(vCorner, vCorner), 0.0, 1.0);
+  float alpha = vColor.a * t * t * (3.0 - 2.0 * t);
   if (alpha <= 0.003) discard;
-  fragColor = vec4(applyFog(vColor.rgb, distance(uCameraPosition, vWorld)), alpha);
+  fragColor = vec4(vColor.rgb, alpha);
 }
 )";
 

@@ -11,6 +11,7 @@
 #include "VirtualDisplay.h"
 #include "engine/desktop/FrameTarget.h"
 #include "engine/desktop/GlWindow.h"
+#include "engine/desktop/MeshGeometry.h"
 
 namespace eng::desktop {
 namespace {
@@ -286,6 +287,36 @@ TEST_F(SceneRendererTest, SurfaceDetailBreaksUpAFlatColour) {
     if (detail == SurfaceDetail::None) EXPECT_LE(highest - lowest, 3);
     else EXPECT_GE(highest - lowest, 12);
   }
+}
+
+TEST_F(SceneRendererTest, WaterShowsFoamWhereTheGroundRisesThroughIt) {
+  // A bank rising along x through the water: 4 m under it at x = -20, the shore at x = 0.
+  constexpr int kColumns = 41;
+  std::vector<float> heights;
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < kColumns; ++column) heights.push_back(static_cast<float>(column) / (kColumns - 1));
+  }
+  auto bank = std::make_shared<MeshData>(BuildHeightFieldMesh(heights, kColumns, 2, Vec2(1, 1)));
+  MeshDraw ground;
+  ground.shape = MeshShape::Custom;
+  ground.custom = bank;
+  ground.model = glm::scale(glm::translate(Mat4(1.0f), Vec3(0, -4, 0)), Vec3(40, 8, 40));
+  ground.look.color = Vec4(0.4f, 0.5f, 0.3f, 1);
+  MeshDraw water = Ground(Vec4(0.14f, 0.36f, 0.52f, 1));
+  water.look.detail = SurfaceDetail::Water;
+  water.look.emission = 1;  // unlit: what the water paints shows as it is
+  list_.meshes = {ground, water};
+  const CameraView camera = TopDownCamera();
+  const Vec3 shore(-0.25f, 0, 2), deep(-6, 0, 2);
+
+  const FrameImage unknownGround = Draw({camera});
+  EXPECT_LT(PixelOf(unknownGround, camera, shore).r, PixelOf(unknownGround, camera, deep).r + 25)
+      << "without the ground's heights the water cannot tell the shore";
+  list_.ground = {bank, kColumns, 2, ground.model};
+  const FrameImage image = Draw({camera});
+  const Rgb atShore = PixelOf(image, camera, shore), farOut = PixelOf(image, camera, deep);
+  EXPECT_GT(atShore.r, farOut.r + 40) << atShore << " vs " << farOut << ": foam at the shore";
+  EXPECT_LT(farOut.r, 90) << farOut << ": open water keeps its colour";
 }
 
 TEST_F(SceneRendererTest, MeshesOutsideTheViewOrBeyondTheViewDistanceAreNotDrawn) {
