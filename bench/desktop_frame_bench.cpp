@@ -5,15 +5,20 @@
 // (software GL there; a real GPU is far faster). Counters: ms_per_frame, draw_calls (scene and
 // UI together, which batching keeps to a handful whatever the object count), objects.
 // BM_LevelFrame draws the game's own levels 1 and 6 (terrain, city, HUD) from the level's camera
-// with each quality preset (0 low, 1 medium, 2 high).
+// with each quality preset (0 low, 1 medium, 2 high), low with one sun cascade (3) and, as the
+// baseline, the same frame with the cameras drawing nothing (4: the level's steps, HUD and
+// present); at the end a table puts them side by side, with heap allocations per frame.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
+#include <map>
 #include <ctime>
 #include <cstdio>
 #include <memory>
 
+#include "HeapAllocations.h"
 #include "content/Content.h"
 #include "content/catalog/Worlds.h"
 #include "engine/core/World.h"
@@ -115,9 +120,44 @@ double ProcessCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// What each level frame case measured, for the table printed at the end.
+struct Figures {
+  bool ran = false;
+  double msPerFrame = 0;
+  double cpuMsPerFrame = 0;
+  double allocsPerFrame = 0;
+  int drawCalls = 0;
+};
+constexpr int kPresetCases = 5;  // low, medium, high, low with one sun cascade, HUD only
+std::map<int, std::array<Figures, kPresetCases>> g_levels;
+
+// The candidate for a shadowed low preset: low's view, one cascade of 1024 texels over 120 m,
+// filtered by the hardware's 2 x 2 comparison only.
+eng::RenderQuality LowWithOneCascade() {
+  eng::RenderQuality quality = content::catalog::QualityPresets()[0];
+  quality.name = "low, one sun cascade";
+  quality.shadowMapSize = 1024;
+  quality.shadowCascades = 1;
+  quality.shadowDistance = 120;
+  quality.shadowFilterTaps = 1;
+  return quality;
+}
+
+// Case 4, the baseline: the same level stepped and its HUD drawn, every camera drawing nothing,
+// so what the world's drawing costs is the rest.
+void DrawNothingThroughTheCameras(eng::World& world) {
+  for (eng::Camera* camera : eng::Camera::allCameras(world)) {
+    camera->cullingMask = 0;
+    camera->clearFlags = eng::CameraClearFlags::SolidColor;
+  }
+}
+
 void BM_LevelFrame(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
-  const eng::RenderQuality& preset = content::catalog::QualityPresets()[static_cast<size_t>(state.range(1))];
+  const int preset = static_cast<int>(state.range(1));
+  const eng::RenderQuality quality = preset == 3   ? LowWithOneCascade()
+                                     : preset == 4 ? content::catalog::QualityPresets()[0]
+                                                   : content::catalog::QualityPresets()[static_cast<size_t>(preset)];
   eng::World world;
   world.time().vSyncCount = 0;
   std::string error;
@@ -130,28 +170,63 @@ void BM_LevelFrame(benchmark::State& state) {
   game::GameManager::Instance().CurrentLevel = level;
   world.LoadSceneImmediately(0);
   world.LoadSceneImmediately(world.sceneRegistry().IndexOf("GamePlay"));
-  world.system<eng::RenderWorld>().quality = preset;
-  for (int i = 0; i < 30; ++i) world.Step(1.0 / 60);  // the level starts, meshes upload
+  world.system<eng::RenderWorld>().quality = quality;
+  if (preset == 4) DrawNothingThroughTheCameras(world);
+  for (int i = 0; i < 30; ++i) world.Step(1.0 / 60);  // the level starts, meshes upload, shaders build
+  if (preset == 4) DrawNothingThroughTheCameras(world);  // and those the level made as it started
   using Clock = std::chrono::steady_clock;
   const Clock::time_point begin = Clock::now();
   const double cpuBegin = ProcessCpuSeconds();
+  const long long allocsBegin = bench::HeapAllocations();
   for (auto _ : state) {
     runtime->ProcessEvents();
     world.Step(1.0 / 60);
   }
+  const long long allocs = bench::HeapAllocations() - allocsBegin;
   const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
   const double frames = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
-  state.counters["ms_per_frame"] = seconds / frames * 1e3;
+  Figures& f = g_levels[level][static_cast<size_t>(preset)];
+  f.ran = true;
+  f.msPerFrame = seconds / frames * 1e3;
   // The software rasteriser's threads included: the work a frame takes whatever else the machine runs.
-  state.counters["cpu_ms_per_frame"] = (ProcessCpuSeconds() - cpuBegin) / frames * 1e3;
+  f.cpuMsPerFrame = (ProcessCpuSeconds() - cpuBegin) / frames * 1e3;
+  f.allocsPerFrame = static_cast<double>(allocs) / frames;
   const std::string overlay = runtime->DebugOverlayText();
-  int drawCalls = 0;
-  if (const size_t at = overlay.find("draw calls "); at != std::string::npos) drawCalls = std::atoi(overlay.c_str() + at + 11);
-  state.counters["draw_calls"] = drawCalls;
-  state.SetLabel(std::string("level ") + std::to_string(level) + ", " + preset.name);
+  if (const size_t at = overlay.find("draw calls "); at != std::string::npos) f.drawCalls = std::atoi(overlay.c_str() + at + 11);
+  state.counters["ms_per_frame"] = f.msPerFrame;
+  state.counters["cpu_ms_per_frame"] = f.cpuMsPerFrame;
+  state.counters["allocs_per_frame"] = f.allocsPerFrame;
+  state.counters["draw_calls"] = f.drawCalls;
+  state.SetLabel(std::string("level ") + std::to_string(level) + ", " + (preset == 4 ? "HUD only" : quality.name));
 }
-BENCHMARK(BM_LevelFrame)->ArgsProduct({{1, 6}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_LevelFrame)
+    ->ArgsProduct({{1, 6}, {4, 0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
+
+void PrintTable() {
+  if (g_levels.empty()) return;
+  static const char* const kNames[kPresetCases] = {"low", "medium", "high", "low, one sun cascade", "HUD only (baseline)"};
+  std::printf("\n%-7s %-22s %12s %16s %16s %10s\n", "level", "preset", "ms per frame", "CPU ms per frame",
+              "allocs per frame", "draw calls");
+  for (const auto& [level, cases] : g_levels) {
+    for (int preset : {4, 0, 1, 2, 3}) {
+      const Figures& f = cases[static_cast<size_t>(preset)];
+      if (!f.ran) continue;
+      std::printf("%-7d %-22s %12.1f %16.1f %16.2f %10d\n", level, kNames[preset], f.msPerFrame, f.cpuMsPerFrame,
+                  f.allocsPerFrame, f.drawCalls);
+    }
+  }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintTable();
+  return 0;
+}

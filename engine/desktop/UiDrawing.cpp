@@ -96,7 +96,9 @@ void DrawTextBlock(ImDrawList& draw, ImVec2 min, ImVec2 max, std::string_view te
     const char* end;
     float width;
   };
-  std::vector<Line> lines;
+  // Kept between calls: the UI is drawn on one thread, and a steady frame allocates nothing.
+  static std::vector<Line> lines;
+  lines.clear();
   const char* s = text.data();
   const char* const end = s + text.size();
   for (;;) {

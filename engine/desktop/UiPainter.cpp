@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/desktop/ImGuiLayer.h"
 #include "engine/desktop/ImageFill.h"
@@ -22,15 +23,19 @@ namespace {
 const Color kHighlighted{0.96f, 0.96f, 0.96f, 1};
 const Color kPressed{0.78f, 0.78f, 0.78f, 1};
 
-// Root canvases of one render mode, in drawing order.
-std::vector<const Canvas*> CanvasesToDraw(World& world, Canvas::RenderMode mode) {
-  std::vector<const Canvas*> canvases;
-  for (const Canvas* c : world.FindObjectsOfType<Canvas>()) {
-    if (c->isActiveAndEnabled() && c->isRootCanvas() && c->renderMode == mode) canvases.push_back(c);
+// Every T on the loaded scenes' active objects into `out` (cleared first), as
+// World::FindObjectsOfType finds them, through lists the caller keeps.
+template <class T>
+void FindActive(const World& world, std::vector<T*>& out, std::vector<T*>& own) {
+  out.clear();
+  for (const Scene* scene : world.loadedScenes()) {
+    if (!scene) continue;
+    for (const auto& object : scene->objects()) {
+      if (!object->activeInHierarchy()) continue;
+      object->GetComponents<T>(own);
+      out.insert(out.end(), own.begin(), own.end());
+    }
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return canvases;
 }
 
 GpuTexture SpriteTexture(const Sprite& sprite, TextureCache& textures) {
@@ -41,8 +46,20 @@ GpuTexture SpriteTexture(const Sprite& sprite, TextureCache& textures) {
 
 }  // namespace
 
+// Root canvases of one render mode, in drawing order.
+void UiPainter::PickCanvases(World& world, int renderMode) {
+  FindActive(world, allCanvases_, ownCanvases_);
+  canvases_.clear();
+  for (const Canvas* c : allCanvases_) {
+    if (c->isActiveAndEnabled() && c->isRootCanvas() && static_cast<int>(c->renderMode) == renderMode) canvases_.push_back(c);
+  }
+  std::stable_sort(canvases_.begin(), canvases_.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
 void UiPainter::CollectTexts(World& world) const {
-  for (const Text* text : world.FindObjectsOfType<Text>()) {
+  FindActive(world, texts_, ownTexts_);
+  for (const Text* text : texts_) {
     if (text->isActiveAndEnabled()) imgui_.RequireText(text->text);
   }
 }
@@ -57,7 +74,8 @@ void UiPainter::Draw(World& world, ImDrawList& draw, float pointsPerPixel) {
   pointsPerPixel_ = pointsPerPixel;
   ComputeControlTints(world);
   DrawWorldCanvases(world, draw);
-  for (const Canvas* canvas : CanvasesToDraw(world, Canvas::RenderMode::ScreenSpaceOverlay)) {
+  PickCanvases(world, static_cast<int>(Canvas::RenderMode::ScreenSpaceOverlay));
+  for (const Canvas* canvas : canvases_) {
     DrawTree(canvas->gameObject(), RectTransform::FrameOf(canvas->gameObject()), draw, false);
   }
 }
@@ -65,12 +83,13 @@ void UiPainter::Draw(World& world, ImDrawList& draw, float pointsPerPixel) {
 void UiPainter::DrawWorldCanvases(World& world, ImDrawList& draw) {
   const Camera* camera = Camera::main(world);
   if (!camera) return;
-  std::vector<std::pair<float, const Canvas*>> placed;
-  for (const Canvas* canvas : CanvasesToDraw(world, Canvas::RenderMode::WorldSpace)) {
-    placed.emplace_back(glm::distance(canvas->transform().position(), camera->transform().position()), canvas);
+  PickCanvases(world, static_cast<int>(Canvas::RenderMode::WorldSpace));
+  placed_.clear();
+  for (const Canvas* canvas : canvases_) {
+    placed_.emplace_back(glm::distance(canvas->transform().position(), camera->transform().position()), canvas);
   }
-  std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (const auto& [distance, canvas] : placed) {
+  std::stable_sort(placed_.begin(), placed_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [distance, canvas] : placed_) {
     if (const std::optional<ScreenFrame> frame = WorldCanvasFrame(*canvas, *camera)) {
       DrawTree(canvas->gameObject(), *frame, draw, false);
     }
@@ -80,7 +99,8 @@ void UiPainter::DrawWorldCanvases(World& world, ImDrawList& draw) {
 void UiPainter::ComputeControlTints(World& world) {
   tints_.clear();
   const Input* input = world.findSystem<Input>();
-  for (const Selectable* control : world.FindObjectsOfType<Selectable>()) {
+  FindActive(world, controls_, ownControls_);
+  for (const Selectable* control : controls_) {
     const Graphic* target = control->targetGraphic.get();
     if (!target) target = control->gameObject().GetComponent<Graphic>();
     if (!target) continue;
@@ -88,20 +108,25 @@ void UiPainter::ComputeControlTints(World& world) {
     if (control->IsInteractable() && input && target->screenRect().Contains(input->mousePosition())) {
       tint = tint * (input->GetMouseButton(0) ? kPressed : kHighlighted);
     }
-    if (tint != Color::White()) tints_[target] = tint;
+    if (tint == Color::White()) continue;
+    auto same = std::find_if(tints_.begin(), tints_.end(), [target](const auto& t) { return t.first == target; });
+    if (same != tints_.end()) same->second = tint;
+    else tints_.emplace_back(target, tint);
   }
 }
 
 Color UiPainter::ColorOf(const Graphic& graphic) const {
   const Color c = graphic.drawColor();
-  auto it = tints_.find(&graphic);
+  auto it = std::find_if(tints_.begin(), tints_.end(), [&graphic](const auto& t) { return t.first == &graphic; });
   return it == tints_.end() ? c : c * it->second;
 }
 
 void UiPainter::DrawTree(const GameObject& object, const ScreenFrame& frame, ImDrawList& draw, bool turns) {
   if (!object.activeInHierarchy()) return;
   const int firstVertex = draw.VtxBuffer.Size;
-  for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+  // graphics_ is free again before the children are drawn: nothing below refills it meanwhile.
+  object.GetComponents<Graphic>(graphics_);
+  for (const Graphic* graphic : graphics_) {
     if (!graphic->isVisible()) continue;
     if (const auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, frame, draw);
     else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) DrawRawImage(*raw, frame, draw);

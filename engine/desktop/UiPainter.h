@@ -9,12 +9,15 @@
 // World-space canvases (bars over enemies) are drawn first, under the screen's UI, far ones
 // first, facing the screen where the main camera sees them.
 
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/desktop/UiDrawing.h"
 #include "engine/desktop/UiLayout.h"
 
 namespace eng {
+class Canvas;
+class Selectable;
 class World;
 class GameObject;
 class Graphic;
@@ -49,9 +52,22 @@ class UiPainter {
   // A screen rectangle (pixels, bottom-left origin) in display points, top-left origin.
   void ToDisplay(const Rect& pixels, ImVec2& min, ImVec2& max) const;
 
+  // The canvases of one render mode, in drawing order, into canvases_.
+  void PickCanvases(World& world, int renderMode);
+
   ImGuiLayer& imgui_;
   TextureCache& textures_;
-  std::unordered_map<const Graphic*, Color> tints_;  // this frame's control states
+  // Lists filled every frame and kept, so that a steady frame allocates nothing once they have grown.
+  std::vector<std::pair<const Graphic*, Color>> tints_;  // this frame's control states (few: only tinted ones)
+  mutable std::vector<Text*> texts_;
+  mutable std::vector<Text*> ownTexts_;
+  std::vector<Canvas*> allCanvases_;
+  std::vector<Canvas*> ownCanvases_;
+  std::vector<const Canvas*> canvases_;
+  std::vector<std::pair<float, const Canvas*>> placed_;
+  std::vector<Selectable*> controls_;
+  std::vector<Selectable*> ownControls_;
+  std::vector<Graphic*> graphics_;
   float screenHeight_ = 0;    // pixels
   float pointsPerPixel_ = 1;
 };

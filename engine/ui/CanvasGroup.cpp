@@ -9,9 +9,12 @@ namespace {
 // Calls visit(group) for every group that applies to `object`, nearest first.
 template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
+  // Kept between calls (the UI runs on one thread): asked for every element drawn, every frame.
+  static std::vector<CanvasGroup*> groups;
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
     bool stop = false;
-    for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
+    t->gameObject().GetComponents<CanvasGroup>(groups);
+    for (const CanvasGroup* g : groups) {
       if (!g->enabled()) continue;
       visit(*g);
       stop = stop || g->ignoreParentGroups;
