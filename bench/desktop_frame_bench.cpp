@@ -185,7 +185,7 @@ void BM_LevelFrame(benchmark::State& state) {
   const long long allocs = bench::HeapAllocations() - allocsBegin;
   const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
   const double frames = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
-  Figures& f = g_levels[level][static_cast<size_t>(preset)];
+  Figures f;
   f.ran = true;
   f.msPerFrame = seconds / frames * 1e3;
   // The software rasteriser's threads included: the work a frame takes whatever else the machine runs.
@@ -193,6 +193,10 @@ void BM_LevelFrame(benchmark::State& state) {
   f.allocsPerFrame = static_cast<double>(allocs) / frames;
   const std::string overlay = runtime->DebugOverlayText();
   if (const size_t at = overlay.find("draw calls "); at != std::string::npos) f.drawCalls = std::atoi(overlay.c_str() + at + 11);
+  // With --benchmark_repetitions the table keeps each case's fastest run: on a shared machine the
+  // slower ones measure the neighbours.
+  Figures& kept = g_levels[level][static_cast<size_t>(preset)];
+  if (!kept.ran || f.msPerFrame < kept.msPerFrame) kept = f;
   state.counters["ms_per_frame"] = f.msPerFrame;
   state.counters["cpu_ms_per_frame"] = f.cpuMsPerFrame;
   state.counters["allocs_per_frame"] = f.allocsPerFrame;
@@ -208,7 +212,7 @@ BENCHMARK(BM_LevelFrame)
 void PrintTable() {
   if (g_levels.empty()) return;
   static const char* const kNames[kPresetCases] = {"low", "medium", "high", "low, one sun cascade", "HUD only (baseline)"};
-  std::printf("\n%-7s %-22s %12s %16s %16s %10s\n", "level", "preset", "ms per frame", "CPU ms per frame",
+  std::printf("\nLevel frames at 1280 x 720 (each case's fastest run)\n%-7s %-22s %12s %16s %16s %10s\n", "level", "preset", "ms per frame", "CPU ms per frame",
               "allocs per frame", "draw calls");
   for (const auto& [level, cases] : g_levels) {
     for (int preset : {4, 0, 1, 2, 3}) {

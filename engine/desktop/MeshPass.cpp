@@ -51,8 +51,8 @@ MeshPass::~MeshPass() {
 bool MeshPass::Init(std::string& error) {
   // The plainest variant now, so that a driver that cannot build the pass says so at start.
   auto plain = std::make_unique<GlProgram>();
-  if (!plain->Build(shaders::kMeshVertex, (std::string(kVersionLine) + "#define CASCADES 0\n#define TAPS 1\n#define DETAIL 0\n#define PATTERN 0\n#define LAMPS 0\n" +
-                                               shaders::kMeshFragmentBody).c_str(), error)) {
+  const std::string defines = std::string(kVersionLine) + "#define CASCADES 0\n#define TAPS 1\n#define DETAIL 0\n#define PATTERN 0\n#define LAMPS 0\n";
+  if (!plain->Build((defines + shaders::kMeshVertexBody).c_str(), (defines + shaders::kMeshFragmentBody).c_str(), error)) {
     return false;
   }
   variants_.push_back({0, std::move(plain)});
@@ -73,13 +73,12 @@ const GlProgram* MeshPass::ProgramFor(const ShadowUniforms& shadows, const Batch
   for (const Variant& v : variants_) {
     if (v.key == key) return v.program.get();
   }
-  const std::string source = std::string(kVersionLine) + "#define CASCADES " + std::to_string(cascades) + "\n#define TAPS " +
-                             std::to_string(taps) + "\n#define DETAIL " + std::to_string(detail) + "\n#define PATTERN " +
-                             std::to_string(pattern) + "\n#define LAMPS " + std::to_string(lamps) + "\n" +
-                             shaders::kMeshFragmentBody;
+  const std::string defines = std::string(kVersionLine) + "#define CASCADES " + std::to_string(cascades) + "\n#define TAPS " +
+                              std::to_string(taps) + "\n#define DETAIL " + std::to_string(detail) + "\n#define PATTERN " +
+                              std::to_string(pattern) + "\n#define LAMPS " + std::to_string(lamps) + "\n";
   auto program = std::make_unique<GlProgram>();
   std::string error;
-  if (!program->Build(shaders::kMeshVertex, source.c_str(), error)) {
+  if (!program->Build((defines + shaders::kMeshVertexBody).c_str(), (defines + shaders::kMeshFragmentBody).c_str(), error)) {
     Log::Error("Mesh shader variant " + std::to_string(key) + " does not build: " + error);
     program.reset();
   } else {

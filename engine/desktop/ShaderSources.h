@@ -19,7 +19,8 @@ namespace eng::desktop::shaders {
   "}\n"                                                                     \
   "vec3 applyFog(vec3 c, float dist) { return mix(uFogColor, c, fogFactor(dist)); }\n"
 
-inline constexpr const char* kMeshVertex = R"(#version 330 core
+// The lit pass's vertex stage, compiled with the fragment stage's values in front of it.
+inline constexpr const char* kMeshVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
@@ -38,6 +39,13 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec4 vTint;
 out vec3 vParams;
+#if CASCADES == 1
+// With one cascade there is no choosing per pixel: each vertex finds its place in the shadow map
+// (pushed off the surface along its normal by a texel and a half), the pixels interpolate it.
+uniform mat4 uShadowMatrix[1];
+uniform float uCascadeTexelWorld[1];
+out vec3 vShadow;
+#endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -47,6 +55,9 @@ void main() {
   mat3 m = mat3(model);
   mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
   vNormal = cofactors * aNormal * sign(dot(m[0], cofactors[0]));
+#if CASCADES == 1
+  vShadow = (uShadowMatrix[0] * vec4(world.xyz + normalize(vNormal) * uCascadeTexelWorld[0] * 1.5, 1.0)).xyz;
+#endif
   vColor = aColor;
   vTint = aTint;
   vParams = aParams.xyz;
@@ -94,7 +105,13 @@ uniform float uCascadeFar[CASCADES];
 uniform float uCascadeTexelWorld[CASCADES];
 uniform vec2 uShadowTexel;
 uniform sampler2DShadow uShadowMap;
+#if CASCADES == 1
+in vec3 vShadow;
+#endif
 float sunShadow(vec3 world, vec3 n, float depth) {
+#if CASCADES == 1
+  vec3 p = vShadow;
+#else
   int i = 0;
 #if CASCADES > 1
   if (depth > uCascadeFar[0]) i = 1;
@@ -103,6 +120,7 @@ float sunShadow(vec3 world, vec3 n, float depth) {
   if (depth > uCascadeFar[1]) i = 2;
 #endif
   vec3 p = (uShadowMatrix[i] * vec4(world + n * uCascadeTexelWorld[i] * 1.5, 1.0)).xyz;
+#endif
   p.z -= 0.0015;
   float lit = texture(uShadowMap, p);
 #if TAPS >= 4
