@@ -29,8 +29,12 @@ MeshInstance ToInstance(const MeshDraw& draw) {
           pattern};
 }
 
-// Grounds (planes, height fields) cover the most pixels and hide the least: they go last.
-int RankOf(const MeshDraw& draw) { return draw.shape == MeshShape::Plane || draw.shape == MeshShape::Custom ? 1 : 0; }
+// Grounds cover the most pixels and hide the least: they go last, flat ones (roads, parks, water
+// lying on the terrain) before the terrain itself, so that what they cover of it is never shaded.
+int RankOf(const MeshDraw& draw) {
+  if (draw.shape == MeshShape::Custom) return 2;
+  return draw.shape == MeshShape::Plane ? 1 : 0;
+}
 
 // Lamp slots a shader variant has: the lamps reaching a batch, rounded up so that few variants
 // are ever built.

@@ -19,8 +19,13 @@ namespace eng::desktop::shaders {
   "}\n"                                                                     \
   "vec3 applyFog(vec3 c, float dist) { return mix(uFogColor, c, fogFactor(dist)); }\n"
 
+// Where nothing varies the light across a surface (no shadows, lamps or detail: the low preset),
+// the lit pass lights each vertex instead of each pixel. Flat faces come out the same, the
+// terrain's smooth slopes nearly so; only the sun's small highlight is left out.
+#define ENG_VERTEX_LIGHT_GLSL "#define VERTEX_LIGHT (CASCADES == 0 && LAMPS == 0 && DETAIL == 0)\n"
+
 // The lit pass's vertex stage, compiled with the fragment stage's values in front of it.
-inline constexpr const char* kMeshVertexBody = R"(
+inline constexpr const char* kMeshVertexBody = ENG_VERTEX_LIGHT_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
@@ -39,6 +44,13 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec4 vTint;
 out vec3 vParams;
+#if VERTEX_LIGHT
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uGroundAmbient;
+out vec3 vLight;
+#endif
 #if CASCADES == 1
 // With one cascade there is no choosing per pixel: each vertex finds its place in the shadow map
 // (pushed off the surface along its normal by a texel and a half), the pixels interpolate it.
@@ -55,6 +67,10 @@ void main() {
   mat3 m = mat3(model);
   mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
   vNormal = cofactors * aNormal * sign(dot(m[0], cofactors[0]));
+#if VERTEX_LIGHT
+  vec3 n = normalize(vNormal);
+  vLight = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, -uSunDirection), 0.0);
+#endif
 #if CASCADES == 1
   vShadow = (uShadowMatrix[0] * vec4(world.xyz + normalize(vNormal) * uCascadeTexelWorld[0] * 1.5, 1.0)).xyz;
 #endif
@@ -73,7 +89,7 @@ void main() {
 // 5 water), PATTERN, 1 for materials shown as a checker, and LAMPS, the point and spot lights reaching the draw's meshes (0, 1, 2, 4 or 8). A
 // software rasteriser runs every branch and loop of a shader for every pixel, so what a draw does
 // not need is compiled out.
-inline constexpr const char* kMeshFragmentBody = ENG_FOG_GLSL R"(
+inline constexpr const char* kMeshFragmentBody = ENG_FOG_GLSL ENG_VERTEX_LIGHT_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -96,6 +112,9 @@ uniform vec4 uPointCone[LAMPS];      // xyz direction, w cosine of the half angl
 #endif
 out vec4 fragColor;
 
+#if VERTEX_LIGHT
+in vec3 vLight;
+#endif
 #if CASCADES > 0
 // Sun shadows from the cascades side by side in one depth atlas; each matrix maps a world position
 // to its cascade's atlas coordinates and depth. Filtered by the hardware's 2 x 2 comparison and,
@@ -242,6 +261,10 @@ void main() {
   shine *= 1.0 - foam;
   }
 #endif
+#if VERTEX_LIGHT
+  vec3 light = vLight;
+  float specular = 0.0;
+#else
   vec3 toLight = -uSunDirection;
   float diffuse = max(dot(n, toLight), 0.0);
 #if CASCADES > 0
@@ -266,6 +289,7 @@ void main() {
     float spot = cone <= -1.0 ? 1.0 : smoothstep(cone, mix(cone, 1.0, 0.3), dot(-l, uPointCone[i].xyz));
     light += uPointColor[i] * fall * fall * spot * max(dot(n, l), 0.0);
   }
+#endif
 #endif
   vec3 c = toneCurve(base * light + uSunColor * specular);
 #if DETAIL >= 4
@@ -401,5 +425,6 @@ void main() {
 )";
 
 #undef ENG_FOG_GLSL
+#undef ENG_VERTEX_LIGHT_GLSL
 
 }  // namespace eng::desktop::shaders
