@@ -34,8 +34,11 @@ void DamageManager::Start() {
 }
 
 void DamageManager::ApplyDamage(int damage) {
+  // A dead hero is being taken down at the end of the frame: a hit in the meantime (a blast's
+  // second collider, a burst landing with the killing shot) neither hurts nor heals it, nor makes it
+  // die again.
+  if (dead_) return;
   if (healthSlider) HP = healthSlider->value();
-  if (HP < 0) return;
   if (!HitSound.empty()) {
     const int pick = eng::Random::Game().Range(0, static_cast<int>(HitSound.size()));
     eng::Audio::Of(world()).PlayClipAtPoint(HitSound[static_cast<size_t>(pick)], transform().position());
@@ -49,6 +52,7 @@ void DamageManager::ApplyDamage(int damage) {
 }
 
 void DamageManager::Dead() {
+  dead_ = true;
   if (Effect) {
     Spawn(Effect, transform().position(), transform().rotation());
     Effect = {};

@@ -1,8 +1,8 @@
 #pragma once
 // The hero's hit points, kept in an on-screen slider (the slider's range fixes the maximum). Takes
 // the message "ApplyDamage"; at zero it spawns its effect, removes the hero, loses the level
-// (reason 2) and sends "OnDead". PlayerDamageManager also takes GroundDamage when the hero's
-// trigger touches the ground.
+// (reason 2) and sends "OnDead", once: a dead hero takes no further hits. PlayerDamageManager
+// also takes GroundDamage when the hero's trigger touches the ground.
 
 #include <vector>
 
@@ -32,6 +32,9 @@ class DamageManager : public eng::Component {
 
  protected:
   void Dead();
+
+ private:
+  bool dead_ = false;  // set once, at zero hit points; every later hit is ignored
 };
 
 class PlayerDamageManager : public DamageManager {

@@ -62,12 +62,17 @@ TEST_F(DamageModelTest, HeroHitPointsStartAtTheSliderAndClampBothWays) {
 TEST_F(DamageModelTest, HeroDiesAtExactlyZeroOnceAndLosesTheLevel) {
   DamageManager& hp = Hero(30, 200);
   HitRecorder& listener = hp.gameObject().AddComponent<HitRecorder>();
+  int told = 0;
+  hp.OnHPChanged.Add([&](float) { ++told; });
   hp.ApplyDamage(500);
   EXPECT_EQ(listener.deaths, 1);
   EXPECT_FLOAT_EQ(hp.HP, 0);
   EXPECT_EQ(GameManager::Instance().GameStatus, "Loose");
-  hp.ApplyDamage(5);  // same frame: reported again, the session ignores the repeat
-  EXPECT_TRUE(log_.contains("Game loose being called multiple times !"));
+  for (const int more : {5, 0, -40}) hp.ApplyDamage(more);  // same frame, before the hero is gone
+  EXPECT_EQ(listener.deaths, 1) << "a dead hero dies once";
+  EXPECT_EQ(told, 1) << "and takes no further hits, not even healing";
+  EXPECT_FLOAT_EQ(hp.HP, 0);
+  EXPECT_FALSE(log_.contains("Game loose being called multiple times !"));
   Frames(1);
   EXPECT_EQ(world_.Find("Hero"), nullptr);
 }
