@@ -9,7 +9,9 @@ namespace game::weapons {
 
 void TurretTurn::Start() {
   ReportDroids();
-  if (eng::Transform* barrel = VerticalAxis.get()) originalBarrel = barrel->rotation();
+  // The barrel pitches in its own frame (its local rotation is set below), so its resting pose is
+  // kept in that frame too: the world one would add the turret's heading a second time.
+  if (eng::Transform* barrel = VerticalAxis.get()) originalBarrel = barrel->localRotation();
   StartCoroutine(FindClosestTarget());
   if (EnemiesTag.empty()) eng::Log::Info("No NameEnemiesTag !");
   nextFire.resize(Weap.size(), 0.0f);

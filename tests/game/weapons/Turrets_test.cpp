@@ -73,6 +73,22 @@ TEST_F(TurretTest, OutsideTheArcItStopsAtTheEdgeLevelsItsBarrelAndHoldsFire) {
   EXPECT_FALSE(gun_->GetBool("Fire"));
 }
 
+TEST_F(TurretTest, ATurretStandingTurnedPointsItsBarrelAtWhatItTracks) {
+  for (const float heading : {0.0f, 90.0f, 180.0f, -135.0f}) {
+    TurretTurn& turret = Turret();
+    turret.transform().SetRotation(eng::math::Euler({0, heading, 0}));  // as levels place them
+    const Vec3 ahead = turret.transform().forward();
+    eng::GameObject& enemy = Enemy(ahead * 10.0f + Vec3(0, 2, 0));
+    Settle();
+    const Vec3 line = eng::math::Normalized(enemy.transform().position() - turret.VerticalAxis->position());
+    EXPECT_GT(eng::math::Dot(turret.VerticalAxis->forward(), line), 0.999f) << heading;
+    EXPECT_TRUE(gun_->GetBool("Fire")) << heading;
+    world_.Destroy(turret.gameObject());
+    world_.Destroy(enemy);
+    Settle(1);
+  }
+}
+
 TEST_F(TurretTest, ItTurnsFiveDegreesAFrameWhateverTheFrameRate) {
   for (double dt : {1.0 / 30, 1.0 / 120}) {
     TurretTurn& turret = Turret(true);
