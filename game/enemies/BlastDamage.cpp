@@ -9,6 +9,7 @@
 #include "game/enemies/DealDamage.h"
 #include "game/enemies/DroidHealth.h"
 #include "game/shared/CombatEvents.h"
+#include "game/shared/PoolWarmUp.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void BlastDamage::Update() {
 }
 
 void BlastDamage::OnEnable() {
+  if (PoolWarmUp::Running()) return;  // a copy being made where its pool keeps it: no blast
   reported_ = false;
   const eng::Vec3 at = transform().position();
   const eng::SphereQuery sphere{.center = at, .radius = radius, .layerMask = layers,

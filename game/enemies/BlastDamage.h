@@ -1,8 +1,8 @@
 #pragma once
 // The harm in a droid shot's explosion: each time the pooled explosion is switched on, what lies
 // within its radius takes the damage (droid health by record, the hero by "ApplyDamage"), once per
-// object. The combat events hear of the blast in its first frame out (a pool's warm-up switches
-// copies on and off at once: no blasts).
+// object. The combat events hear of the blast in its first frame out. While its pool makes the
+// copies (PoolWarmUp) it hurts nothing.
 
 #include <array>
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
+#include "game/shared/PoolWarmUp.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ SmallObjectPool::SmallObjectPool(eng::World& world, const std::string& templateN
     return;
   }
   pool.reserve(static_cast<size_t>(std::max(poolSize, 0)));
+  const PoolWarmUp warmUp;  // each copy wakes under the container: nothing goes off there
   for (int i = 0; i < poolSize; ++i) {
     eng::GameObject* copy = world.Instantiate(templateName, eng::Vec3(0.0f), eng::math::kIdentity, &container->transform());
     if (!copy) break;

@@ -21,7 +21,8 @@ class SmallObjectPool {
 
   SmallObjectPool() = default;
   // Builds `poolSize` inactive copies of the template under the shared container; none (with a
-  // warning) when the template is unknown.
+  // warning) when the template is unknown. Each copy is woken once and switched off again, as a
+  // warm-up (PoolWarmUp): ready to be taken without allocating, and having set nothing off.
   SmallObjectPool(eng::World& world, const std::string& templateName, int poolSize);
 
   // An inactive copy for the caller to place and activate; null when the pool is empty.

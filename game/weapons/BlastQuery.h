@@ -16,7 +16,7 @@ class BlastQuery {
   // The colliders touching the sphere, valid until the next call or the end of the frame.
   std::span<eng::Collider* const> Find(eng::World& world, const eng::Vec3& centre, float radius, uint32_t layers,
                                        eng::QueryTriggerInteraction triggers) {
-    if (buffer_.empty()) buffer_.resize(kInitialCapacity);
+    Reserve();
     const eng::SphereQuery sphere{.center = centre, .radius = radius, .layerMask = layers, .triggers = triggers};
     const int found = world.system<eng::PhysicsWorld>().OverlapSphere(sphere, buffer_);
     const size_t stored = std::min(static_cast<size_t>(found), buffer_.size());
@@ -24,6 +24,11 @@ class BlastQuery {
     if (static_cast<size_t>(found) > buffer_.size()) grow_ = static_cast<size_t>(found);
     return result;
   }
+  // Makes the buffer ahead of the first blast (a pool's warm-up), so that it allocates nothing.
+  void Reserve() {
+    if (buffer_.empty()) buffer_.resize(kInitialCapacity);
+  }
+  size_t capacity() const { return buffer_.size(); }
   // Call when done with the last result: a buffer found too small grows now.
   void Settle() {
     if (grow_ > buffer_.size()) buffer_.resize(grow_);

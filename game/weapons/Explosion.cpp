@@ -8,6 +8,7 @@
 #include "engine/services/Random.h"
 #include "game/enemies/IHealth.h"
 #include "game/shared/CombatEvents.h"
+#include "game/shared/PoolWarmUp.h"
 
 namespace game {
 
@@ -17,6 +18,11 @@ float Explosion::Falloff(const eng::Vec3& offset, float radius) {
 }
 
 void Explosion::OnEnable() {
+  if (PoolWarmUp::Running()) {  // a copy being made, not a blast: only get the buffers ready
+    blast_.Reserve();
+    hits.reserve(blast_.capacity());
+    return;
+  }
   const eng::Vec3 centre = transform().position();
   const std::span<eng::Collider* const> found =
       blast_.Find(world(), centre, effectRadius, effectLayers, eng::QueryTriggerInteraction::UseGlobal);
@@ -48,6 +54,10 @@ void Explosion::Update() {
 }
 
 void Explosion::OnEnable() {
+  if (PoolWarmUp::Running()) {  // a copy being made, not a bang: only get the buffer ready
+    blast_.Reserve();
+    return;
+  }
   reported_ = false;
   const eng::Vec3 centre = transform().position();
   const std::span<eng::Collider* const> found =

@@ -8,7 +8,10 @@
 // game::weapons::Explosion only pushes rigid bodies away and plays a sound; it deals no damage.
 // It acts when enabled (which a fresh copy is before its first frame), so that a pooled effect
 // bangs again each time it is reused. It tells the combat events of the blast in its first frame
-// out: a pool's warm-up switches copies on and off again at once, and those are no blasts.
+// out.
+//
+// Neither goes off while a pool makes its copies (PoolWarmUp): those are switched on where they
+// are made, not where anything explodes.
 
 #include <vector>
 

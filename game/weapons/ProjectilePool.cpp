@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/shared/PoolWarmUp.h"
 #include "game/weapons/BaseWeapon.h"
 
 namespace game::weapons {
@@ -32,15 +33,19 @@ void ProjectilePool::Prewarm(const std::string& name, int count) {
   auto it = families_.find(name);
   if (it == families_.end()) return;
   Family& family = it->second;
+  const PoolWarmUp warmUp;  // each copy wakes at the origin: nothing goes off there
   while (static_cast<int>(family.instances.size()) < std::min(count, family.capacity)) {
-    Instance* built = Build(name, family);
+    Instance* built = Build(name, family, eng::Vec3(0.0f), eng::math::kIdentity);
     if (!built) return;
     Release(*built);
   }
 }
 
-ProjectilePool::Instance* ProjectilePool::Build(const std::string& name, Family& family) {
-  eng::GameObject* object = world_.Instantiate(name);
+ProjectilePool::Instance* ProjectilePool::Build(const std::string& name, Family& family, const eng::Vec3& position,
+                                                const eng::Quat& rotation) {
+  // A root of the active scene even when it is taken under a parent: the pool forgets it with that
+  // scene.
+  eng::GameObject* object = world_.Instantiate(name, position, rotation);
   if (!object) return nullptr;
   family.instances.push_back({object, object->tag, 0, false});
   familyOf_[object] = name;
@@ -62,7 +67,8 @@ eng::GameObject* ProjectilePool::Take(std::string_view name, const eng::Vec3& po
   if (!chosen) {
     std::erase_if(family.instances, [](const Instance& i) { return !i.object; });
     if (static_cast<int>(family.instances.size()) >= family.capacity) return nullptr;
-    chosen = Build(it->first, family);
+    // Built where it is taken: a fresh copy wakes (and a blast goes off) at its pose.
+    chosen = Build(it->first, family, position, rotation);
     if (!chosen) return nullptr;
   }
   eng::GameObject& object = *chosen->object;

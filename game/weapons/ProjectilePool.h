@@ -3,8 +3,8 @@
 // instead of building and destroying one per shot, so that a steady fight allocates nothing.
 //
 // A template joins with Reserve(name, capacity). Spawn (Spawning.h) then takes a free instance,
-// places it, reactivates it and restores its tag; up to `capacity` instances are built on demand
-// (or in advance with Prewarm), beyond that Spawn builds plain copies. Despawn deactivates a pooled
+// places it, reactivates it and restores its tag; up to `capacity` instances are built on demand,
+// at the pose they are taken to (or in advance with Prewarm), beyond that Spawn builds plain copies. Despawn deactivates a pooled
 // instance at once or after a delay. A delayed return that comes due after the instance has been
 // taken again is dropped: each take starts a new flight. Returned instances stay active until the
 // end of the frame, as destroyed objects do.
@@ -34,7 +34,9 @@ class ProjectilePool : public eng::WorldSystem {
 
   // `name` is pooled with room for `capacity` instances.
   void Reserve(const std::string& name, int capacity);
-  // Builds instances of `name` up to `count` (within its capacity) and keeps them inactive.
+  // Builds instances of `name` up to `count` (within its capacity) and keeps them inactive. Each
+  // is woken once and switched off again, as a warm-up (PoolWarmUp): ready to be taken without
+  // allocating, and having set nothing off.
   void Prewarm(const std::string& name, int count);
 
   // A pooled instance placed at the pose and active, or null when `name` is not pooled or full.
@@ -63,7 +65,7 @@ class ProjectilePool : public eng::WorldSystem {
     int flight;
   };
 
-  Instance* Build(const std::string& name, Family& family);
+  Instance* Build(const std::string& name, Family& family, const eng::Vec3& position, const eng::Quat& rotation);
   Instance* Find(const eng::GameObject& object, Family** familyOut = nullptr);
   void Release(Instance& instance);
 

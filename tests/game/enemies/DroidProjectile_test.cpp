@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/enemies/BlastDamage.h"
 #include "game/enemies/DroidFixture.h"
 #include "game/enemies/EffectLifetime.h"
 #include "game/enemies/ProjectileTargetable.h"
@@ -45,6 +46,22 @@ TEST_F(DroidProjectileTest, WithNothingInTheWayItBurstsAfterAboutFiveUnitsAndGoe
   eng::GameObject* blast = ActiveBlast();
   ASSERT_NE(blast, nullptr);
   EXPECT_NEAR(blast->transform().position().z, 5.0f, 0.25f);
+}
+
+TEST_F(DroidProjectileTest, ItsBurstHurtsWhereItGoesOffAndNotWhereThePoolMadeItsCopies) {
+  world_.templates().Add("Burst", [](eng::GameObject& root) {
+    root.AddComponent<BlastDamage>().radius = 1.5f;
+    root.AddComponent<EffectLifetime>().lifetime = 0.5f;
+  });
+  HealthRecorder& bystander = Box("Bystander", {0, 0, 0}).AddComponent<HealthRecorder>();  // where copies are made
+  HealthRecorder& target = Box("Target", {0, 0, 26}).AddComponent<HealthRecorder>();
+  Projectile& shot = Fire({0, 0, 20});
+  shot.explosionPrefab = eng::TemplateRef{"Burst"};  // the first burst builds the pool
+  shot.gameObject().SetActive(true);
+  Seconds(0.6);
+  ASSERT_TRUE(shot.collided());
+  EXPECT_EQ(target.records.size(), 1u);
+  EXPECT_TRUE(bystander.records.empty()) << bystander.records.size() << " hits at the origin";
 }
 
 TEST_F(DroidProjectileTest, SpawnedInsideASolidItArmsOnlyAfterOneUnit) {

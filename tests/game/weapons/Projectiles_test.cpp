@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
+
 #include "game/weapons/CombatFixture.h"
 #include "game/weapons/ChainDamage.h"
 #include "game/weapons/Damage.h"
+#include "game/weapons/Explosion.h"
 #include "game/weapons/MoverBullet.h"
 #include "game/weapons/MoverMissile.h"
 #include "game/weapons/ProjectilePool.h"
@@ -123,6 +126,40 @@ TEST_F(ProjectilesTest, PooledProjectilesComeBackForNewFlights) {
   eng::GameObject* overflow = Spawn({"Round"}, {0, 0, 0}, eng::math::kIdentity);
   ASSERT_NE(overflow, nullptr) << "beyond its capacity a pool builds plain copies";
   EXPECT_EQ(pool.liveCount("Round"), 2);
+}
+
+TEST_F(ProjectilesTest, APooledBlastGoesOffWhereItIsTakenAndNeverWhileItsPoolMakesCopies) {
+  auto bang = std::make_shared<eng::AudioClip>();
+  bang->name = "Bang";
+  bang->length = 1;
+  world_.templates().Add("Blast", [bang](eng::GameObject& root) {
+    weapons::Explosion& blast = root.AddComponent<weapons::Explosion>();
+    blast.Force = 600;
+    blast.Radius = 8;
+    blast.Sounds = {bang};
+  });
+  eng::Rigidbody& bystander = *Sphere("Bystander", {0, 0, 1}).GetComponent<eng::Rigidbody>();  // where copies are made
+  eng::Rigidbody& target = *Sphere("Target", {30, 0, 1}).GetComponent<eng::Rigidbody>();
+  ProjectilePool& pool = ProjectilePool::Of(world_);
+  pool.Reserve("Blast", 2);
+  pool.Prewarm("Blast", 1);  // one copy made ahead, the other on its first take
+  Frames(1);
+  std::vector<float> pushed;
+  for (int take = 0; take < 2; ++take) {
+    ASSERT_NE(Spawn({"Blast"}, {30, 0, 0}, eng::math::kIdentity), nullptr);
+    Frames(1);
+    pushed.push_back(eng::math::Magnitude(target.velocity()));
+  }
+  EXPECT_EQ(pool.liveCount("Blast"), 2);
+  EXPECT_FLOAT_EQ(eng::math::Magnitude(bystander.velocity()), 0);
+  ASSERT_EQ(pushed.size(), 2u);
+  EXPECT_GT(pushed[0], 0) << "the copy made ahead";
+  EXPECT_GT(pushed[1], pushed[0]) << "the copy made on its take";
+  std::vector<float> heardAtX;
+  for (const eng::AudioEvent& e : eng::Audio::Of(world_).recorder()->events()) {
+    if (e.clip == "Bang") heardAtX.push_back(e.position.x);
+  }
+  EXPECT_EQ(heardAtX, (std::vector<float>{30, 30}));
 }
 
 TEST_F(ProjectilesTest, ShellArmsItsColliderAfterThreeHundredthsOfASecond) {
