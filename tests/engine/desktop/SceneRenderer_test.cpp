@@ -87,6 +87,26 @@ TEST_F(SceneRendererTest, EmptySceneShowsTheSkyFromZenithColourDownToTheHorizon)
   EXPECT_EQ(stats_.drawCalls, 1);
 }
 
+TEST_F(SceneRendererTest, TheSkyShowsTheSunsDiscAndAHazeBandInTheFogsColourOnTheHorizon) {
+  list_.sky.zenith = Vec3(0, 0, 1);
+  list_.sky.horizon = Vec3(0, 0, 1);
+  list_.sky.haze = Vec3(1, 0, 0);
+  list_.sky.hazeStrength = 1;
+  // The sun 10 degrees above the horizon straight ahead: the light travels towards the camera.
+  const Vec3 toSun(0, std::sin(glm::radians(10.0f)), std::cos(glm::radians(10.0f)));
+  list_.lighting.sunDirection = -toSun;
+  const FrameImage image = Draw();
+  const CameraView camera = Camera();
+  const Vec4 clip = camera.projection * camera.view * Vec4(camera.position + toSun * 100.0f, 1);
+  const int sunX = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * kWidth);
+  const int sunY = static_cast<int>((0.5f - clip.y / clip.w * 0.5f) * kHeight);
+  EXPECT_GT(image.at(sunX, sunY).r, 200) << image.at(sunX, sunY) << ": the sun's disc";
+  EXPECT_GT(image.at(sunX, sunY).g, 200) << image.at(sunX, sunY);
+  const Rgb horizon = image.at(5, kHeight / 2 - 1), top = image.at(5, 0);
+  EXPECT_GT(horizon.r, horizon.b + 150) << horizon << ": the haze's colour just over the horizon";
+  EXPECT_GT(top.b, top.r + 100) << top << ": the sky's own colour above the haze";
+}
+
 TEST_F(SceneRendererTest, LitBoxShowsItsColourInFrontOfTheSky) {
   list_.meshes.push_back(Box(Vec3(0), Vec4(0.8f, 0.1f, 0.1f, 1)));
   const FrameImage image = Draw();
@@ -94,6 +114,17 @@ TEST_F(SceneRendererTest, LitBoxShowsItsColourInFrontOfTheSky) {
   EXPECT_GT(centre.r, 150) << centre;
   EXPECT_GT(centre.r, centre.g + 100) << centre;
   EXPECT_FALSE(image.at(2, 2).near(centre, 30));  // sky around it
+}
+
+TEST_F(SceneRendererTest, BrightLightRollsOffTowardsWhiteInsteadOfClipping) {
+  list_.meshes.push_back(Box(Vec3(0), Vec4(0.9f, 0.9f, 0.9f, 1)));
+  list_.lighting.sunIntensity = 1.5f;
+  const Rgb bright = Draw().at(kWidth / 2, kHeight / 2);
+  list_.lighting.sunIntensity = 4;
+  const Rgb brighter = Draw().at(kWidth / 2, kHeight / 2);
+  EXPECT_LT(bright.r, 250) << bright << ": past the knee, not clipped";
+  EXPECT_GT(bright.r, 225) << bright;
+  EXPECT_GT(brighter.r, bright.r + 3) << brighter << " vs " << bright << ": brighter light still shows brighter";
 }
 
 TEST_F(SceneRendererTest, SameMeshesShareOneDrawCallWhateverTheirCount) {
