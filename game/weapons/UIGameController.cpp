@@ -47,6 +47,8 @@ UIGameController::UIGameController() {
 }
 
 void UIGameController::OnDestroy() {
+  // The hero may outlive the HUD: its notifications must not reach a freed one.
+  Unsubscribe();
   if (RuntimeSlot().get() == this) {
     RuntimeSlot() = nullptr;
     eng::StateReport::Remove("weaponsHud");
@@ -68,6 +70,8 @@ int UIGameController::IconIndex(weapons::WeaponType type) {
 }
 
 void UIGameController::SetPlayer(PlayerController& player) {
+  // The hero switch binds the eagle and the police car in turn: the one let go of stops reaching us.
+  Unsubscribe();
   Show(PlayerUI, true);
   eng::GameObject& hero = player.gameObject();
   WeaponController = hero.GetComponentInChildren<weapons::WeaponController>();
@@ -99,12 +103,17 @@ void UIGameController::DeletePlayer(PlayerController&) {
   Show(PlayerUI, false);
   Show(RocketAlarm, false);
   Show(EnemyRadarAlarm, false);
+  Unsubscribe();
+}
+
+void UIGameController::Unsubscribe() {
   if (PlayerDamageManager) PlayerDamageManager->OnHPChanged.Remove(hpChange_);
   if (WeaponController) WeaponController->OnChangeCurrentWeapon.Remove(weaponChange_);
   if (WeaponAlarm) {
     WeaponAlarm->OnRadarAlarm.Remove(radar_);
     WeaponAlarm->OnRocketAlarm.Remove(rocket_);
   }
+  weaponChange_ = hpChange_ = radar_ = rocket_ = 0;
 }
 
 void UIGameController::PlayerHPChanged(float percent) {

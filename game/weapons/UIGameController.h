@@ -1,7 +1,8 @@
 #pragma once
 // The vehicle hero's HUD: the current weapon's icon and ammunition, the reload gauge, the hit
 // points as a number and a gauge, and the radar and rocket lamps. Bound to a hero with SetPlayer
-// (it finds the hero's weapon controller, alarm and hit points) and unbound with DeletePlayer.
+// (it finds the hero's weapon controller, alarm and hit points; binding another hero lets go of
+// the previous one) and unbound with DeletePlayer or its own destruction.
 // The four flight readouts are written by the vehicle itself. The latest HUD created is `runtime`.
 // Its state is in the snapshot under "weaponsHud".
 
@@ -63,6 +64,8 @@ class UIGameController : public eng::Component, public IPlayerGhost {
 
  private:
   void ReportState() const;
+  // Takes this HUD off the bound hero's notifications (each id is 0 when not subscribed).
+  void Unsubscribe();
   CallbackId weaponChange_ = 0, hpChange_ = 0, radar_ = 0, rocket_ = 0;
   bool reportedIcon_ = false;
 };

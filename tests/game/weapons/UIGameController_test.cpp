@@ -122,6 +122,36 @@ TEST_F(HudTest, LampsFollowTheAlarmsAndUnbindingHidesEverything) {
   EXPECT_FALSE(hud_->RocketAlarm->activeSelf()) << "unsubscribed";
 }
 
+// The eagle and the police car are two heroes bound in turn: the one let go of no longer reaches
+// the HUD, and a HUD that is gone leaves nothing behind in the hero it showed.
+TEST_F(HudTest, BindingAnotherHeroLetsGoOfThePreviousOneAndDestroyingTheHudOfBoth) {
+  PlayerController& eagle = Hero();
+  PlayerController& car = Hero();
+  hud_->SetPlayer(eagle);
+  hud_->SetPlayer(car);
+  Frames(1);
+  eagle.gameObject().SendMessage("ApplyDamage", 50);
+  EXPECT_FLOAT_EQ(hud_->HpIcon->fillAmount(), 1.0f) << "the eagle's hit points are not the car's";
+  eagle.gameObject().GetComponent<WeaponAlarm>()->StartRocketFollowPlayer(world_.CreateObject("Missile"));
+  EXPECT_FALSE(hud_->RocketAlarm->activeSelf());
+  car.gameObject().GetComponent<WeaponController>()->GetCurrentWeapon()->Ammo = 3;
+  eagle.gameObject().GetComponent<WeaponController>()->SwitchWeaponUp();
+  EXPECT_EQ(hud_->BulletCount->text, "10/10") << "the eagle's switch does not refresh the car's count";
+  car.gameObject().SendMessage("ApplyDamage", 20);
+  EXPECT_EQ(hud_->HpValueText->text, "180");
+  EXPECT_FLOAT_EQ(hud_->HpIcon->fillAmount(), 0.9f);
+
+  hud_->SetPlayer(car);  // bound again: still one subscription per event
+  const auto& hp = car.gameObject().GetComponent<PlayerDamageManager>()->OnHPChanged;
+  EXPECT_EQ(hp.count(), 1);
+  world_.Destroy(hud_->gameObject());
+  Frames(1);
+  EXPECT_EQ(hp.count(), 0);
+  EXPECT_EQ(car.gameObject().GetComponent<WeaponAlarm>()->OnRocketAlarm.count(), 0);
+  EXPECT_EQ(car.gameObject().GetComponent<WeaponController>()->OnChangeCurrentWeapon.count(), 0);
+  car.gameObject().SendMessage("ApplyDamage", 20);  // reaches no freed HUD
+}
+
 TEST_F(HudTest, AHeroMissingPartsIsReportedAndTheRestWorks) {
   PlayerController& hero = Hero(false);
   hud_->SetPlayer(hero);
