@@ -34,6 +34,7 @@
 #include "game/enemies/demo/SplineNodeProperties.h"
 #include "game/hero/HelicopterInputModel.h"
 #include "game/hero/InputController.h"
+#include "game/settings/ControlSettings.h"
 #include "game/shared/Scenes.h"
 #include "game/shared/Tags.h"
 
@@ -169,13 +170,14 @@ void BallAndZones(eng::Scene& scene, const Row& row, eng::GameObject& canvas) {
   }
 }
 
-// The help button and its two panels, the input controller whose scheme picks one, the title, the
-// way back and the video on its UI image.
+// The help button and its two panels, the input controller whose scheme (the player's settings)
+// picks one, the title, the way back and the video on its UI image.
 void Screen(eng::Scene& scene, const Row& row, eng::GameObject& canvas) {
   ObjectBuilder input = Build(scene, "InputController");
   game::HelicopterInputModel& model = input.Add<game::HelicopterInputModel>();
   game::InputController& controls = input.Add<game::InputController>();
   controls.InputModel = model;
+  input.Add<game::InputSettings>();  // the player's scheme, as in the gameplay scene
 
   Decor(canvas, "TitleBand", {{0.5f, 1}, {0, -20}, {700, 70}}, eng::Color(0, 0, 0, 0.4f));
   Label(canvas, "Title", {{0.5f, 1}, {0, -28}, {680, 56}}, "恐龙演示  DEMONSTRATION", 36, palette::kGold,

@@ -80,4 +80,20 @@ TEST_F(SettingsScreen, ThePauseMenuOpensItAndTheSchemeShowsOrHidesTheOnScreenCon
   EXPECT_TRUE(game::InputController::runtime()->isMobile);
 }
 
+// The demonstration's ball rolls in the player's scheme too, and its help shows that scheme's panel.
+TEST_F(SettingsScreen, TheDemonstrationFollowsTheControlScheme) {
+  game::Settings::Change(world_, [](game::PlayerSettings& s) { s.controls = game::ControlScheme::OnScreen; });
+  Open("Demonstration");
+  const eng::GameObject* input = world_.Find("InputController");
+  ASSERT_TRUE(input);
+  const game::InputController& controller = *input->GetComponent<game::InputController>();
+  EXPECT_TRUE(controller.isMobile);
+  Click("Canvas/HelpBtn");
+  EXPECT_TRUE(world_.Find("Canvas/MobileInfo"));
+  EXPECT_FALSE(world_.Find("Canvas/KeyboardInfo"));
+
+  game::Settings::Change(world_, [](game::PlayerSettings& s) { s.controls = game::ControlScheme::Keyboard; });
+  EXPECT_FALSE(controller.isMobile) << "a change on the settings screen reaches it at once";
+}
+
 }  // namespace
