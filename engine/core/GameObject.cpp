@@ -41,9 +41,22 @@ void GameObject::RefreshActiveInHierarchy() {
   } else {
     w.OnObjectDeactivated(*this);
   }
-  // Copy: a callback may re-parent children while we walk them.
-  const std::vector<Transform*> children = transform_.children();
-  for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
+  RefreshChildren();
+}
+
+void GameObject::RefreshChildren() {
+  // The callbacks woken here may re-parent, add or destroy children while we walk them, and a
+  // copy of the list would cost an allocation per switch. Refreshing is idempotent (a child
+  // already in step returns at once, one that joins refreshes itself on joining), so whenever the
+  // list moves under us the walk starts again from the top.
+  const std::vector<Transform*>& children = transform_.children();
+  for (size_t i = 0; i < children.size();) {
+    Transform* child = children[i];
+    const size_t count = children.size();
+    child->gameObject().RefreshActiveInHierarchy();
+    const bool moved = children.size() != count || children[i] != child;
+    i = moved ? 0 : i + 1;
+  }
 }
 
 bool GameObject::Deliver(std::string_view message, const MessageArg& arg) {

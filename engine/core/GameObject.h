@@ -129,6 +129,7 @@ class GameObject final : public Object {
   void Attach(std::unique_ptr<Component> component);
   void OnParentChanged();
   void RefreshActiveInHierarchy();
+  void RefreshChildren();  // after this object's own state changed
   bool Deliver(std::string_view message, const MessageArg& arg);
   template <class T>
   void CollectOwn(std::vector<T*>& out) const {

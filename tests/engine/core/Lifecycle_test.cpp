@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CallbackRecorder.h"
+#include "engine/physics/AllocationCounter.h"  // tests/engine/physics
 
 using namespace eng;
 using namespace eng::test;
@@ -126,6 +129,65 @@ TEST(Lifecycle, ObjectsActivatedWhileBuildingWakeWhenTheBuildEnds) {
   });
   world.Instantiate("Switch");
   EXPECT_EQ(journal, (Journal{"recipe done", "existing:Awake", "existing:OnEnable"}));
+}
+
+// Counts its switches without a journal (whose lines would allocate) and may act when disabled.
+struct Switched : Component {
+  int enabled = 0, disabled = 0;
+  std::function<void()> whenDisabled;
+  void OnEnable() override { ++enabled; }
+  void OnDisable() override {
+    ++disabled;
+    if (whenDisabled) whenDisabled();
+  }
+  void Update() override {}
+};
+
+// A pooled effect with parts, switched off and on every frame as pools do.
+TEST(Lifecycle, SwitchingAHierarchyOffAndOnAllocatesNothingOnceWarm) {
+  World world;
+  GameObject& effect = world.CreateObject("Effect");
+  for (int i = 0; i < 6; ++i) world.CreateObject("Part", &effect.transform()).AddComponent<Switched>();
+  const auto cycle = [&] {
+    effect.SetActive(false);
+    effect.SetActive(true);
+    world.Step(1.0 / 60.0);
+  };
+  for (int i = 0; i < 10; ++i) cycle();
+  EXPECT_EQ(AllocationsDuring([&] {
+              for (int i = 0; i < 100; ++i) cycle();
+            }),
+            0u);
+  EXPECT_EQ(effect.transform().GetChild(5)->gameObject().GetComponent<Switched>()->enabled, 111);
+}
+
+// Game code run by the switch-off changes the children being walked: one moves out, one joins,
+// one is destroyed. Each child that stays is switched off once, the one that left is untouched.
+TEST(Lifecycle, ChildrenChangedWhileTheParentSwitchesOffEndInTheRightState) {
+  World world;
+  GameObject& parent = world.CreateObject("P");
+  Switched* child[4];
+  for (Switched*& c : child) c = &world.CreateObject("C", &parent.transform()).AddComponent<Switched>();
+  Switched* joined = nullptr;
+  child[0]->whenDisabled = [&] {
+    child[1]->transform().SetParent(nullptr);
+    joined = &world.CreateObject("Joined", &parent.transform()).AddComponent<Switched>();
+  };
+  child[2]->whenDisabled = [&] { world.Destroy(child[3]->gameObject()); };
+  parent.SetActive(false);
+  EXPECT_EQ(child[0]->disabled, 1);
+  EXPECT_EQ(child[1]->disabled, 0);
+  EXPECT_TRUE(child[1]->gameObject().activeInHierarchy());
+  EXPECT_EQ(child[2]->disabled, 1);
+  EXPECT_EQ(child[3]->disabled, 1) << "destroyed at the end of the frame, switched off now";
+  ASSERT_NE(joined, nullptr);
+  EXPECT_FALSE(joined->gameObject().activeInHierarchy());
+  EXPECT_EQ(joined->enabled, 0);
+  world.Step(1.0 / 60.0);
+  parent.SetActive(true);
+  EXPECT_EQ(parent.transform().childCount(), 3);
+  EXPECT_EQ(child[2]->enabled, 2);
+  EXPECT_EQ(joined->enabled, 1);
 }
 
 }  // namespace
