@@ -18,15 +18,17 @@ void AnimationSystem::Remove(Animator& animator) {
 }
 
 void AnimationSystem::AfterUpdate(World& world) {
-  // Animation events run game code, which may enable, disable or destroy animators: step a copy.
-  std::vector<Ref<Animator>> pass(animators_.begin(), animators_.end());
+  // Animation events run game code, which may enable, disable or destroy animators: step a copy
+  // (kept from frame to frame for its capacity, so that a steady frame allocates nothing).
+  pass_.assign(animators_.begin(), animators_.end());
   const Time& time = world.time();
-  for (const Ref<Animator>& ref : pass) {
+  for (const Ref<Animator>& ref : pass_) {
     Animator* animator = ref.get();
     if (!animator || !animator->isActiveAndEnabled()) continue;
     animator->Step(animator->updateMode == AnimatorUpdateMode::UnscaledTime ? time.unscaledDeltaTime
                                                                           : time.frameDeltaTime);
   }
+  pass_.clear();  // holds no object's liveness between frames
 }
 
 }  // namespace eng

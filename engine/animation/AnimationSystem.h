@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 
@@ -29,6 +30,7 @@ class AnimationSystem : public WorldSystem {
 
  private:
   std::vector<Animator*> animators_;
+  std::vector<Ref<Animator>> pass_;  // the animators of the pass being run
 };
 
 }  // namespace eng

@@ -418,15 +418,16 @@ void Animator::Step(float dt) {
   const Vec3 rootVelocity = RootVelocityOf(0, playback_[0].current, playback_[0].time, false);
   const Vec3 rootAngular = RootVelocityOf(0, playback_[0].current, playback_[0].time, true);
 
-  std::vector<Event> events;
-  for (int layer = 0; layer < layerCount(); ++layer) StepLayer(layer, dt, events);
+  firedEvents_.clear();
+  for (int layer = 0; layer < layerCount(); ++layer) StepLayer(layer, dt, firedEvents_);
 
   deltaPosition_ = transform().rotation() * (rootVelocity * dt);
   deltaRotation_ = math::Euler(rootAngular * dt);
   velocity_ = dt > 0 ? deltaPosition_ / dt : Vec3(0.0f);
   if (applyRootMotion) ApplyRootMotion(dt);
 
-  for (const Event& e : events) {
+  for (size_t i = 0; i < firedEvents_.size(); ++i) {
+    const Event e = firedEvents_[i];
     if (!isActiveAndEnabled()) break;
     if (!gameObject().SendMessage(e.def->functionName, e.def->argument)) {
       Warn("event" + e.def->functionName, "animation event '" + e.def->functionName + "' has no receiver");

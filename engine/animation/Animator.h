@@ -138,6 +138,7 @@ class Animator : public Component {
   std::vector<Parameter> parameters_;
   std::vector<Layer> layers_;
   std::vector<Playback> playback_;
+  std::vector<Event> firedEvents_;  // the events of the step being run; kept for its capacity
   Vec3 deltaPosition_{0.0f};
   Quat deltaRotation_{1, 0, 0, 0};
   Vec3 velocity_{0.0f};

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Contract.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -14,6 +15,15 @@ const std::string& Component::tag() const { return gameObject_->tag; }
 bool Component::CompareTag(std::string_view t) const { return gameObject_->tag == t; }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+
+void Component::Answer(MessageHandler handler) {
+  if (!contract::Holds(gameObject_ == nullptr, "OnMessage(\"" + handler.name +
+                                                   "\") on a component already added to an object: declare every "
+                                                   "message a component answers in its constructor")) {
+    return;
+  }
+  messageHandlers_.push_back(std::move(handler));
+}
 
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;

@@ -88,31 +88,35 @@ class Component : public Object {
   template <class C>
   void OnMessage(std::string message, void (C::*handler)()) {
     C* self = static_cast<C*>(this);
-    messageHandlers_.push_back({std::move(message), [self, handler](const MessageArg&) {
-                                  (self->*handler)();
-                                  return true;
-                                }});
+    Answer({std::move(message), [self, handler](const MessageArg&) {
+              (self->*handler)();
+              return true;
+            }});
   }
   template <class C, class A>
   void OnMessage(std::string message, void (C::*handler)(A)) {
     using Arg = std::remove_cvref_t<A>;
     C* self = static_cast<C*>(this);
-    messageHandlers_.push_back({std::move(message), [self, handler](const MessageArg& arg) {
-                                  Arg value{};
-                                  if (!detail::ConvertMessageArg(arg, value)) return false;
-                                  (self->*handler)(value);
-                                  return true;
-                                }});
+    Answer({std::move(message), [self, handler](const MessageArg& arg) {
+              Arg value{};
+              if (!detail::ConvertMessageArg(arg, value)) return false;
+              (self->*handler)(value);
+              return true;
+            }});
   }
   // Handlers written as lambdas (for content and tests).
   void OnMessage(std::string message, std::function<void(const MessageArg&)> handler) {
-    messageHandlers_.push_back({std::move(message), [h = std::move(handler)](const MessageArg& arg) {
-                                  h(arg);
-                                  return true;
-                                }});
+    Answer({std::move(message), [h = std::move(handler)](const MessageArg& arg) {
+              h(arg);
+              return true;
+            }});
   }
 
  private:
+  // Deliveries call the handlers in place, so they are all declared before the component joins
+  // its object (in the constructor): one added later could move the list under a running call.
+  void Answer(MessageHandler handler);
+
   friend class GameObject;
   friend class World;
   template <class T>

@@ -61,15 +61,16 @@ void GameObject::RefreshChildren() {
 
 bool GameObject::Deliver(std::string_view message, const MessageArg& arg) {
   bool answered = false;
-  // Index loop: a handler may add components.
+  // Index loop: a handler may add components. A component's handlers are all declared in its
+  // constructor, so each is called in place (a copy would allocate on every message).
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (c->destroyRequested_ && c->isDestroyed()) continue;
     for (size_t h = 0; h < c->messageHandlers_.size(); ++h) {
-      if (c->messageHandlers_[h].name != message) continue;
+      const MessageHandler& handler = c->messageHandlers_[h];
+      if (handler.name != message) continue;
       answered = true;
-      const auto call = c->messageHandlers_[h].call;
-      if (!call(arg)) {
+      if (!handler.call(arg)) {
         Log::Error("Message \"" + std::string(message) + "\" to \"" + name + "\" has an argument of the wrong type");
       }
     }

@@ -5,6 +5,7 @@
 
 #include "AnimatorFixture.h"
 #include "engine/animation/IAnimatorMoveReceiver.h"
+#include "engine/physics/AllocationCounter.h"  // tests/engine/physics
 #include "engine/services/Log.h"
 
 using namespace eng;
@@ -24,6 +25,13 @@ struct StepCounter : Component {
   std::vector<int> args;
   StepCounter() { OnMessage("Step", &StepCounter::Step); }
   void Step(int arg) { args.push_back(arg); }
+};
+
+// Counts the walker's steps without a list (whose growth would allocate).
+struct StepTally : Component {
+  int steps = 0;
+  StepTally() { OnMessage("Step", &StepTally::Step); }
+  void Step(int arg) { steps += arg; }
 };
 
 struct MoveTaker : Component, IAnimatorMoveReceiver {
@@ -133,4 +141,47 @@ TEST(AnimatorEvents, EventWithoutReceiverWarnsOnce) {
   LogCapture capture;
   Frames(world, 200);
   EXPECT_EQ(capture.count(LogLevel::Warning, "'Step' has no receiver"), 1);
+}
+
+// A crowd walking for seconds, each walker's step event answered: the frames allocate nothing.
+TEST(AnimatorEvents, SteadyAnimationWithEventsAllocatesNothing) {
+  World world;
+  std::vector<StepTally*> tallies;
+  for (int i = 0; i < 5; ++i) {
+    Animator& walker = AddAnimator(world, Walker());
+    walker.applyRootMotion = true;
+    tallies.push_back(&walker.gameObject().AddComponent<StepTally>());
+  }
+  Frames(world, 50);
+  EXPECT_EQ(AllocationsDuring([&] { Frames(world, 200); }), 0u);
+  EXPECT_EQ(tallies[4]->steps, 5 * 7);
+}
+
+// The pass over the animators survives what event receivers do to them: a walker whose step
+// switches another walker off and destroys a third only steps those that are still there.
+TEST(AnimatorEvents, AReceiverMaySwitchOffOrDestroyOtherAnimatorsDuringThePass) {
+  struct Havoc : Component {
+    Animator* switchOff = nullptr;
+    GameObject* destroy = nullptr;
+    Havoc() {
+      OnMessage("Step", [this](const MessageArg&) {
+        switchOff->SetEnabled(false);
+        world().Destroy(*destroy);
+      });
+    }
+  };
+  World world;
+  Animator& first = AddAnimator(world, Walker(), "first");
+  Animator& second = AddAnimator(world, Walker(), "second");
+  Animator& third = AddAnimator(world, Walker(), "third");
+  Havoc& havoc = first.gameObject().AddComponent<Havoc>();
+  havoc.switchOff = &second;
+  havoc.destroy = &third.gameObject();
+  StepTally& secondSteps = second.gameObject().AddComponent<StepTally>();
+  Ref<StepTally> thirdSteps = third.gameObject().AddComponent<StepTally>();
+  Frames(world, 25);  // the first's step comes before the others'
+  EXPECT_EQ(secondSteps.steps, 0);
+  EXPECT_FALSE(thirdSteps);
+  Frames(world, 50);
+  EXPECT_EQ(secondSteps.steps, 0);
 }
