@@ -115,6 +115,7 @@ void SceneCollector::Collect(World& world, RenderList& list, std::vector<CameraV
 void SceneCollector::AddMesh(const MeshRenderer& renderer, RenderList& list) {
   const Mesh& mesh = renderer.mesh;
   MeshDraw draw;
+  const Ground* ground = nullptr;
   draw.layerBit = LayerBit(renderer);
   Vec3 scale = mesh.size;
   switch (mesh.shape) {
@@ -145,22 +146,23 @@ void SceneCollector::AddMesh(const MeshRenderer& renderer, RenderList& list) {
     case eng::MeshShape::HeightField:
       if (!mesh.heightField) return;
       draw.shape = desktop::MeshShape::Custom;
-      draw.custom = GroundFor(mesh.heightField);
-      if (!draw.custom) return;
+      ground = GroundFor(mesh.heightField, list.quality.groundSampleStep);
+      if (!ground) return;
+      draw.custom = ground->mesh;
       draw.castsShadow = false;  // the ground receives; hills shading hills is not worth a pass
       break;
   }
   draw.model = renderer.transform().localToWorldMatrix() * math::TRS(mesh.center, math::kIdentity, scale);
-  if (mesh.shape == eng::MeshShape::HeightField) NoteGround(draw, *mesh.heightField, list.ground);
+  if (ground) NoteGround(draw, *ground, list.ground);
   draw.look = LookOf(renderer.sharedMaterial().get());
   draw.castsShadow = draw.castsShadow && renderer.castShadows && draw.shape != desktop::MeshShape::Plane;
   list.meshes.push_back(std::move(draw));
 }
 
-void SceneCollector::NoteGround(const MeshDraw& draw, const HeightFieldData& heights, GroundHeights& ground) {
+void SceneCollector::NoteGround(const MeshDraw& draw, const Ground& mesh, GroundHeights& ground) {
   const auto footprint = [](const Mat4& m) { return glm::length(Vec3(m[0])) * glm::length(Vec3(m[2])); };
   if (ground.mesh && footprint(ground.model) >= footprint(draw.model)) return;
-  ground = {draw.custom, heights.columns, heights.rows, draw.model};
+  ground = {mesh.mesh, mesh.columns, mesh.rows, draw.model};
 }
 
 void SceneCollector::AddLine(const LineRenderer& line, RenderList& list) const {
@@ -191,16 +193,27 @@ std::shared_ptr<const MeshData> SceneCollector::CapsuleFor(float heightOverDiame
   return mesh;
 }
 
-std::shared_ptr<const MeshData> SceneCollector::GroundFor(const std::shared_ptr<const HeightFieldData>& heights) {
+const SceneCollector::Ground* SceneCollector::GroundFor(const std::shared_ptr<const HeightFieldData>& heights, int step) {
+  const HeightFieldData& field = *heights;
+  if (step < 1 || field.columns < 2 || field.rows < 2 || (field.columns - 1) % step || (field.rows - 1) % step) step = 1;
   Ground& ground = grounds_[heights.get()];
-  if (!ground.mesh || ground.source.expired()) {
+  if (!ground.mesh || ground.source.expired() || ground.step != step) {
+    const int columns = (field.columns - 1) / step + 1, rows = (field.rows - 1) / step + 1;
+    std::vector<float> samples;
+    if (step == 1) {
+      samples = field.heights;
+    } else {
+      samples.reserve(static_cast<size_t>(columns) * rows);
+      for (int z = 0; z < rows; ++z) {
+        for (int x = 0; x < columns; ++x) samples.push_back(field.At(x * step, z * step));
+      }
+    }
     // Unit size on XZ, heights as given (0..1): the renderer's transform scales it to the terrain.
-    MeshData data = BuildHeightFieldMesh(heights->heights, heights->columns, heights->rows, Vec2(1, 1));
+    MeshData data = BuildHeightFieldMesh(samples, columns, rows, Vec2(1, 1));
     if (data.indices.empty()) return nullptr;
-    ground.mesh = std::make_shared<MeshData>(std::move(data));
-    ground.source = heights;
+    ground = {heights, std::make_shared<MeshData>(std::move(data)), step, columns, rows};
   }
-  return ground.mesh;
+  return &ground;
 }
 
 }  // namespace eng::desktop

@@ -26,18 +26,22 @@ class SceneCollector {
   void Collect(World& world, RenderList& list, std::vector<CameraView>& cameras, std::vector<TextureView>& textureCameras);
 
  private:
-  void AddMesh(const MeshRenderer& renderer, RenderList& list);
-  // Keeps the widest height-field ground for the water's shallows.
-  static void NoteGround(const MeshDraw& draw, const HeightFieldData& heights, GroundHeights& ground);
-  void AddLine(const LineRenderer& line, RenderList& list) const;
-  void AddParticles(const ParticleSystem& system, RenderList& list) const;
-  std::shared_ptr<const MeshData> CapsuleFor(float heightOverDiameter);
-  std::shared_ptr<const MeshData> GroundFor(const std::shared_ptr<const HeightFieldData>& heights);
-
   struct Ground {
     std::weak_ptr<const HeightFieldData> source;
     std::shared_ptr<const MeshData> mesh;
+    int step = 1;     // height samples per vertex along each side
+    int columns = 0;  // the mesh's vertices along x
+    int rows = 0;     // along z
   };
+  void AddMesh(const MeshRenderer& renderer, RenderList& list);
+  // Keeps the widest height-field ground for the water's shallows.
+  static void NoteGround(const MeshDraw& draw, const Ground& mesh, GroundHeights& ground);
+  void AddLine(const LineRenderer& line, RenderList& list) const;
+  void AddParticles(const ParticleSystem& system, RenderList& list) const;
+  std::shared_ptr<const MeshData> CapsuleFor(float heightOverDiameter);
+  // The ground's mesh from every `step`th height sample (every one where the grid does not divide).
+  const Ground* GroundFor(const std::shared_ptr<const HeightFieldData>& heights, int step);
+
   std::map<int, std::shared_ptr<const MeshData>> capsules_;  // by proportion in hundredths
   std::map<const HeightFieldData*, Ground> grounds_;
 };

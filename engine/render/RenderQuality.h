@@ -14,6 +14,7 @@ struct RenderQuality {
   float viewDistance = 450;     // metres; meshes wholly beyond it are not drawn (0: no limit)
   int particleBudget = 1500;    // particles drawn per frame at most, nearest first (0: no cap)
   bool surfaceDetail = true;    // procedural surface detail (asphalt, grass, ...); off: flat colours
+  int groundSampleStep = 1;     // every Nth height sample of a height-field ground is drawn (2: a quarter of the triangles)
 };
 
 }  // namespace eng
