@@ -202,6 +202,8 @@ int Program::RunWindowed(eng::World& world, int firstScene) {
 }
 
 int Program::Finish(eng::World& world) {
+  // A window resized just before the end has not settled yet: its size is kept all the same.
+  game::Settings::SaveUnsaved();
   eng::Log::Info("Run ended after " + std::to_string(world.time().frameCount) + " frames, " +
                  Seconds(world.time().realtimeSinceStartup) + " s of real time");
   const bool dumped = options_.dumpState.empty() || WriteStateDump(world, options_.dumpState);

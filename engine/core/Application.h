@@ -12,6 +12,8 @@ struct WindowMode {
   int width = 1280;  // screen pixels, when not full screen
   int height = 720;
   bool fullscreen = false;
+
+  bool operator==(const WindowMode&) const = default;
 };
 
 struct Application {
@@ -23,6 +25,11 @@ struct Application {
   // Set by the game to change the window (the player's settings); the desktop runtime applies it
   // at the start of the next frame and clears it. Headless runs have no window and leave it set.
   std::optional<WindowMode> windowRequest;
+  // The window as it is, kept up to date by the desktop runtime after each frame's window events:
+  // the player may change it by hand (F11, dragging its edges), the game reads it back. While full
+  // screen, the size is the one the window has when it leaves full screen. Headless runs have no
+  // window and leave it as it is.
+  WindowMode window;
   bool quitRequested = false;
   int exitCode = 0;
 

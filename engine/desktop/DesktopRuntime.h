@@ -5,7 +5,8 @@
 //
 // Keys of the window itself: F11 toggles fullscreen, F3 the debug overlay. Closing the window
 // asks the application to quit. The frame rate follows Time::vSyncCount and
-// Time::targetFrameRate; Application::screenWidth/screenHeight hold the drawable size.
+// Time::targetFrameRate; Application::screenWidth/screenHeight hold the drawable size and
+// Application::window the window's mode (F11 and the window's edges change it too).
 // Destroy the runtime before its world.
 
 #include <cstdint>

@@ -53,6 +53,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const DesktopOptions& options, std::str
     error = std::string("Cannot open a window: ") + SDL_GetError() + "." + kHowToRunWithoutDisplay;
     return nullptr;
   }
+  window->windowed_ = {options.width, options.height, false};
   window->context_ = SDL_GL_CreateContext(window->window_);
   if (!window->context_) {
     error = std::string("Cannot get OpenGL 3.3 (core profile) for the window: ") + SDL_GetError() +
@@ -90,9 +91,16 @@ void GlWindow::Apply(const WindowMode& mode) {
   // Leave full screen first: a size set while full screen only takes effect on leaving it.
   if (!mode.fullscreen && fullscreen()) SetFullscreen(false);
   SDL_SetWindowSize(window_, std::max(mode.width, 1), std::max(mode.height, 1));
+  windowed_ = {std::max(mode.width, 1), std::max(mode.height, 1), false};
   if (mode.fullscreen && !fullscreen()) SetFullscreen(true);
   Log::Info("Window set to " + std::to_string(mode.width) + " x " + std::to_string(mode.height) +
             (mode.fullscreen ? ", full screen" : ", in a window"));
+}
+
+WindowMode GlWindow::ReadMode() {
+  const bool full = fullscreen();
+  if (!full) SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+  return {windowed_.width, windowed_.height, full};
 }
 
 void GlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }

@@ -31,6 +31,9 @@ class GlWindow {
   void SetFullscreen(bool on);
   // Full screen or not, and the window's size for when it is not (kept while full screen).
   void Apply(const WindowMode& mode);
+  // The mode the window is in now, as Apply takes it: while full screen, the size it last had in
+  // a window (SDL does not tell it).
+  WindowMode ReadMode();
   // The size in pixels that drawing covers (larger than the window size on high-DPI screens).
   void DrawableSize(int& width, int& height) const;
   // Asks the driver to wait for `vSyncCount` vertical blanks per frame (0: none, at most 4).
@@ -44,6 +47,7 @@ class GlWindow {
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
+  WindowMode windowed_;  // the size in a window (fullscreen unused), from the last look in one
   int appliedVSync_ = -1;
   bool vsyncHonoured_ = false;
 };

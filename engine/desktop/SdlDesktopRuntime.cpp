@@ -34,6 +34,7 @@ std::unique_ptr<SdlDesktopRuntime> SdlDesktopRuntime::Create(World& world, const
   runtime->present_->Link(runtime.get());
   world.app().headless = false;
   runtime->UpdateScreenSize();
+  world.app().window = runtime->window_->ReadMode();
   return runtime;
 }
 
@@ -61,6 +62,8 @@ bool SdlDesktopRuntime::ProcessEvents() {
   UpdateScreenSize();
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
+  // After the events: F11 and the window's edges change it here (the game follows in its settings).
+  world_.app().window = window_->ReadMode();
   return !closed_;
 }
 

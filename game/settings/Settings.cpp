@@ -1,5 +1,6 @@
 #include "game/settings/Settings.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -10,6 +11,7 @@
 #include "engine/services/Log.h"
 #include "game/settings/ControlSettings.h"
 #include "game/settings/SettingsFile.h"
+#include "game/settings/WindowFollower.h"
 
 namespace game {
 namespace {
@@ -21,6 +23,8 @@ struct SettingsState {
   std::string defaultQuality = PlayerSettings{}.quality;
   std::optional<std::string> qualityOverride;  // --quality, until the player picks one
   bool panelShown = false;
+  int revision = 0;
+  std::optional<double> windowChangedAt;  // real time of a window change not saved yet
 };
 SettingsState& State() { return eng::RunState::Current().Get<SettingsState>(); }
 
@@ -99,6 +103,7 @@ void Settings::Load(eng::World& world) {
   SettingsState& state = State();
   state.current = SettingsFile::Load(Defaults(), state.qualityNames);
   ApplyToWorld(world, state.current);
+  world.system<WindowFollower>();
   AddReport();
 }
 
@@ -123,10 +128,44 @@ void Settings::Change(eng::World& world, const std::function<void(PlayerSettings
   if (state.current == before) return;
   // The player's pick of a preset ends the command line's one.
   if (state.current.quality != before.quality) state.qualityOverride.reset();
+  ++state.revision;
   SettingsFile::Save(state.current);
+  state.windowChangedAt.reset();  // saved with the rest
   if (WindowChanged(before, state.current)) ApplyWindow(world, state.current);
   ApplyToWorld(world, state.current);
 }
+
+void Settings::FollowWindow(eng::World& world, const eng::WindowMode& before, const eng::WindowMode& now) {
+  SettingsState& state = State();
+  PlayerSettings followed = state.current;
+  // Only what the player changed: a size the command line gave this run stays out of the file
+  // when the player only flips full screen.
+  if (now.fullscreen != before.fullscreen) followed.fullscreen = now.fullscreen;
+  if (now.width != before.width || now.height != before.height) {
+    // A window dragged smaller than the settings allow keeps the smallest size they do, so that
+    // the file stays one the next start reads.
+    followed.width = std::clamp(now.width, PlayerSettings::kMinWidth, PlayerSettings::kMaxWidth);
+    followed.height = std::clamp(now.height, PlayerSettings::kMinHeight, PlayerSettings::kMaxHeight);
+  }
+  if (followed == state.current) return;
+  state.current = followed;
+  ++state.revision;
+  state.windowChangedAt = world.time().realtimeSinceStartup;
+}
+
+void Settings::SaveSettledWindow(const eng::World& world) {
+  const std::optional<double>& changedAt = State().windowChangedAt;
+  if (changedAt && world.time().realtimeSinceStartup - *changedAt >= kWindowSettleSeconds) SaveUnsaved();
+}
+
+void Settings::SaveUnsaved() {
+  SettingsState& state = State();
+  if (!state.windowChangedAt) return;
+  state.windowChangedAt.reset();
+  SettingsFile::Save(state.current);
+}
+
+int Settings::revision() { return State().revision; }
 
 void Settings::SetPanelShown(bool shown) { State().panelShown = shown; }
 bool Settings::panelShown() { return State().panelShown; }

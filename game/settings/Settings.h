@@ -1,6 +1,7 @@
 #pragma once
 // The player's settings for this run: read from the settings file at start, changed by the
-// settings screen (each change saved at once and applied), and applied to the world: window size
+// settings screen (each change saved at once and applied) and by the player's hand on the window
+// (F11, its edges: saved once it settles), and applied to the world: window size
 // and mode, vertical sync, the renderer's quality preset, the sound buses' volumes, the control
 // scheme and the eagle's pitch. Kept in the run state; the snapshot reports them as "settings".
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Application.h"
 #include "engine/render/RenderQuality.h"
 #include "game/settings/PlayerSettings.h"
 
@@ -41,6 +43,19 @@ class Settings {
 
   // Changes the settings through `change`, then saves and applies what changed.
   static void Change(eng::World& world, const std::function<void(PlayerSettings&)>& change);
+
+  // The window as the player changed it by hand, from `before` to `now` (WindowFollower.h): what
+  // changed (the mode, the size) is taken at once, the size brought into the settings' range, and
+  // saved once the window has kept still for kWindowSettleSeconds of real time, or at the end of
+  // the run (SaveUnsaved). A window that already matches the settings changes nothing.
+  static void FollowWindow(eng::World& world, const eng::WindowMode& before, const eng::WindowMode& now);
+  static constexpr double kWindowSettleSeconds = 0.5;
+  // Saves what FollowWindow took once it has settled (called every frame).
+  static void SaveSettledWindow(const eng::World& world);
+  // Saves what is not saved yet, at once (the end of a run).
+  static void SaveUnsaved();
+  // Counts every change of the settings, so that whoever shows them sees when to show them again.
+  static int revision();
 
   // Whether the settings screen is open (the snapshot's "panelShown").
   static void SetPanelShown(bool shown);

@@ -15,6 +15,10 @@ void SettingsPanel::OnEnable() {
 
 void SettingsPanel::OnDisable() { Settings::SetPanelShown(false); }
 
+void SettingsPanel::Update() {
+  if (shownRevision_ != Settings::revision()) Refresh();
+}
+
 void SettingsPanel::Open() { gameObject().SetActive(true); }
 void SettingsPanel::Close() { gameObject().SetActive(false); }
 
@@ -26,6 +30,7 @@ void SettingsPanel::Step(Setting setting, int direction) {
 }
 
 void SettingsPanel::Refresh() {
+  shownRevision_ = Settings::revision();
   const PlayerSettings& current = Settings::Current();
   for (int i = 0; i < kSettingCount; ++i) {
     const Setting setting = static_cast<Setting>(i);

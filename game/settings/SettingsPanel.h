@@ -1,8 +1,9 @@
 #pragma once
 // The settings screen, on the layer that shows it (the main menu's and the pause menu's): one row
 // per setting with its value, buttons that step it (SettingSteps.h), and a close button. Every
-// press changes the run's settings, which saves and applies them at once. Shown while its layer
-// is active; the snapshot's settings report "panelShown".
+// press changes the run's settings, which saves and applies them at once; a change made elsewhere
+// (F11, the window's edges) shows in the next frame. Shown while its layer is active; the
+// snapshot's settings report "panelShown".
 
 #include <array>
 
@@ -21,6 +22,8 @@ class SettingsPanel : public eng::Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // Shows the settings again when they changed elsewhere (the player's hand on the window).
+  void Update() override;
 
   void Open();
   void Close();
@@ -29,6 +32,7 @@ class SettingsPanel : public eng::Component {
 
  private:
   void Refresh();
+  int shownRevision_ = -1;  // Settings::revision() of the values shown
 };
 
 }  // namespace game

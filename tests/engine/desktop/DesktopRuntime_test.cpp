@@ -226,6 +226,27 @@ TEST_F(DesktopRuntimeTest, WindowKeysToggleTheOverlayAndFullscreenAndClosingQuit
   EXPECT_EQ(world_.app().exitCode, 0);
 }
 
+// The world reads the window back as the player changes it: F11 flips full screen (keeping the
+// size the window returns to), a resize by hand gives the new size.
+TEST_F(DesktopRuntimeTest, TheWorldSeesTheWindowAsThePlayerChangesIt) {
+  world_.Step(1.0 / 60);
+  EXPECT_EQ(world_.app().window, (WindowMode{320, 180, false}));
+  SDL_Event f11 = KeyDown(SDLK_F11);
+  SDL_PushEvent(&f11);
+  world_.Step(1.0 / 60);
+  EXPECT_EQ(world_.app().window, (WindowMode{320, 180, true}));
+  SDL_PushEvent(&f11);
+  world_.Step(1.0 / 60);
+  EXPECT_FALSE(world_.app().window.fullscreen);
+
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  ASSERT_NE(window, nullptr);
+  SDL_SetWindowSize(window, 400, 240);  // as the window's edges do, past the game
+  for (int i = 0; i < 3; ++i) world_.Step(1.0 / 60);
+  EXPECT_EQ(world_.app().window, (WindowMode{400, 240, false}));
+  EXPECT_FALSE(world_.app().windowRequest.has_value());
+}
+
 // A player's click or tap on the HUD's fire button (bottom right, 120 x 60 units at 20 from the
 // corner: pixels 250..310 across, 140..170 down in the 320x180 window) presses it.
 TEST_F(DesktopRuntimeTest, MouseClicksAndTapsPressButtons) {

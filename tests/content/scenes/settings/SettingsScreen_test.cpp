@@ -80,6 +80,22 @@ TEST_F(SettingsScreen, ThePauseMenuOpensItAndTheSchemeShowsOrHidesTheOnScreenCon
   EXPECT_TRUE(game::InputController::runtime()->isMobile);
 }
 
+// Open while the player presses F11 or drags the window's edges, the screen shows the new values.
+TEST_F(SettingsScreen, ShowsTheWindowAsThePlayerChangesItByHand) {
+  game::Settings::Load(world_);  // follows the window from then on
+  Open("MainMenu");
+  Click("Canvas/SettingsBtn");
+  world_.app().window = {1280, 720, true};
+  world_.Step(1.0 / 60.0);
+  world_.Step(1.0 / 60.0);
+  EXPECT_EQ(Value("Fullscreen", "Toggle/Text"), "开");
+  world_.app().window = {1600, 900, false};
+  world_.Step(1.0 / 60.0);
+  world_.Step(1.0 / 60.0);
+  EXPECT_EQ(Value("Fullscreen", "Toggle/Text"), "关");
+  EXPECT_EQ(Value("Resolution"), "1600 × 900");
+}
+
 // The demonstration's ball rolls in the player's scheme too, and its help shows that scheme's panel.
 TEST_F(SettingsScreen, TheDemonstrationFollowsTheControlScheme) {
   game::Settings::Change(world_, [](game::PlayerSettings& s) { s.controls = game::ControlScheme::OnScreen; });
