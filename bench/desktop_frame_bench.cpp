@@ -194,9 +194,10 @@ void BM_LevelFrame(benchmark::State& state) {
   const std::string overlay = runtime->DebugOverlayText();
   if (const size_t at = overlay.find("draw calls "); at != std::string::npos) f.drawCalls = std::atoi(overlay.c_str() + at + 11);
   // With --benchmark_repetitions the table keeps each case's fastest run: on a shared machine the
-  // slower ones measure the neighbours.
+  // slower ones measure the neighbours. The short runs the library makes to choose an iteration
+  // count are left out (a handful of frames).
   Figures& kept = g_levels[level][static_cast<size_t>(preset)];
-  if (!kept.ran || f.msPerFrame < kept.msPerFrame) kept = f;
+  if (seconds >= 1.0 && (!kept.ran || f.msPerFrame < kept.msPerFrame)) kept = f;
   state.counters["ms_per_frame"] = f.msPerFrame;
   state.counters["cpu_ms_per_frame"] = f.cpuMsPerFrame;
   state.counters["allocs_per_frame"] = f.allocsPerFrame;

@@ -32,7 +32,7 @@ std::span<const eng::RenderQuality> QualityPresets() {
   // name, shadow map size, cascades, shadow distance, filter taps, view distance, particle
   // budget, surface detail, ground sample step. Low is what a software rasteriser on two cores
   // draws at 30 frames per second (README: the level frame figures): one sun cascade would cost
-  // it 15 to 20 ms, and the terrain drawn from every other height sample saves a sixth of its frame.
+  // it 9 to 13 ms, and the terrain drawn from every other height sample saves it about 5 ms.
   static const eng::RenderQuality presets[] = {
       {"low", 0, 0, 0, 1, 320, 1500, false, 2},
       {"medium", 1024, 2, 220, 4, 450, 3000, true, 1},
