@@ -10,6 +10,7 @@
 #include "app/ProgramData.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
+#include "app/WindowIcon.h"
 #include "app/WorldAutomation.h"
 #include "content/Content.h"
 #include "engine/core/StartupOptions.h"
@@ -178,6 +179,7 @@ int Program::RunWindowed(eng::World& world, int firstScene) {
   desktop.width = options_.sizeGiven ? options_.width : settings.width;
   desktop.height = options_.sizeGiven ? options_.height : settings.height;
   desktop.fullscreen = options_.fullscreenGiven ? options_.fullscreen : settings.fullscreen;
+  desktop.icon = DrawWindowIcon();
   std::string error;
   const std::unique_ptr<eng::DesktopRuntime> runtime = eng::DesktopRuntime::Create(world, desktop, error);
   if (!runtime) {

@@ -19,11 +19,18 @@ namespace eng {
 
 class World;
 
+// A square picture for the window's title bar and task switcher: RGBA rows from the top.
+struct WindowIcon {
+  int size = 0;  // 0: the desktop's default icon
+  std::vector<uint8_t> rgba;
+};
+
 struct DesktopOptions {
   int width = 1280;           // window size in screen pixels
   int height = 720;
   bool fullscreen = false;    // F11 toggles it at run time
   std::string title = "Sky Patrol";
+  WindowIcon icon;
 };
 
 class DesktopRuntime {

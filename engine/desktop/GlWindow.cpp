@@ -19,6 +19,26 @@ const std::string kHowToRunWithoutDisplay =
     " To play without a window run `scripts/play --headless --seconds 10`; to get a window in a "
     "virtual display run `xvfb-run -a scripts/play ...` (add `--screenshot shot.png` to see a frame).";
 
+// A missing or refused icon leaves the desktop's default one: worth a line, not a failure.
+void SetIcon(SDL_Window* window, const WindowIcon& icon) {
+  if (icon.size <= 0) return;
+  if (icon.rgba.size() != static_cast<size_t>(icon.size) * icon.size * 4) {
+    Log::Warning("Window icon not set: " + std::to_string(icon.rgba.size()) + " bytes are no " +
+                 std::to_string(icon.size) + " x " + std::to_string(icon.size) + " RGBA picture");
+    return;
+  }
+  // SDL copies the pixels into the window's icon property, so the surface only lives for the call.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.size,
+                                                            icon.size, 32, icon.size * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Log::Warning(std::string("Window icon not set: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+  Log::Info("Window icon set: " + std::to_string(icon.size) + " x " + std::to_string(icon.size));
+}
+
 }  // namespace
 
 std::string NoDisplayReason() {
@@ -54,6 +74,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const DesktopOptions& options, std::str
     return nullptr;
   }
   window->windowed_ = {options.width, options.height, false};
+  SetIcon(window->window_, options.icon);
   window->context_ = SDL_GL_CreateContext(window->window_);
   if (!window->context_) {
     error = std::string("Cannot get OpenGL 3.3 (core profile) for the window: ") + SDL_GetError() +

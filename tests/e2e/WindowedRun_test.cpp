@@ -1,10 +1,11 @@
 // The program in a window, on a private virtual display: it opens, runs for the time given and
-// leaves a screenshot of its last frame.
+// leaves a screenshot of its last frame; the window carries the game's emblem as its icon.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include <stb_image.h>
 
@@ -24,6 +25,7 @@ TEST(WindowedRun, WritesANonBlankScreenshotOfTheRequestedSize) {
   const RunResult run =
       RunGame({"--seconds", "0.5", "--width", "480", "--height", "270", "--screenshot", png}, work, kVirtualDisplay);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_NE((run.out + run.err).find("Window icon set: 64 x 64"), std::string::npos) << run.out << run.err;
 
   int width = 0, height = 0, channels = 0;
   stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);

@@ -11,7 +11,7 @@
 
 #include <stb_image_write.h>
 
-#include "tools/icon/Emblem.h"
+#include "emblem/Emblem.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/icon/Emblem.h"
+#include "emblem/Emblem.h"
 
 #include <algorithm>
 

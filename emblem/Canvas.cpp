@@ -1,4 +1,4 @@
-#include "tools/icon/Canvas.h"
+#include "emblem/Canvas.h"
 
 #include <algorithm>
 #include <cassert>

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "tools/icon/Shapes.h"
+#include "emblem/Shapes.h"
 
 namespace icon {
 

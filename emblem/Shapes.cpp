@@ -1,4 +1,4 @@
-#include "tools/icon/Shapes.h"
+#include "emblem/Shapes.h"
 
 #include <algorithm>
 #include <cmath>

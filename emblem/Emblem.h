@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "tools/icon/Canvas.h"
+#include "emblem/Canvas.h"
 
 namespace icon {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CaseName.h"
-#include "tools/icon/Emblem.h"
+#include "emblem/Emblem.h"
 
 namespace icon {
 namespace {
