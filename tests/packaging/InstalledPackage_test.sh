@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package from an already built tree (as scripts/package does from its own tree),
 # unpacks it into a scratch root and checks what a player's machine gets from it: every file in its
-# place, the run-time dependencies, a valid desktop entry whose icon and program are there, a manual
-# page, and the installed program running headless for a second on its installed data.
+# place, a machine-readable copyright file, the run-time dependencies, a valid desktop entry whose
+# icon and program are there, a manual page, and the installed program running headless for a second on its installed data.
 #   InstalledPackage_test.sh BUILD_DIR CPACK_COMMAND
 set -euo pipefail
 build=$1
@@ -28,10 +28,19 @@ dpkg-deb -x "$deb" "$root"
 
 # Files, in the places the desktop and man look for them.
 for file in usr/bin/skypatrol usr/share/skypatrol/manifest.json usr/share/applications/skypatrol.desktop \
-            usr/share/man/man6/skypatrol.6.gz usr/share/doc/skypatrol/README.md usr/share/doc/skypatrol/FONTS.md; do
+            usr/share/man/man6/skypatrol.6.gz usr/share/doc/skypatrol/README.md usr/share/doc/skypatrol/FONTS.md usr/share/doc/skypatrol/copyright; do
   [ -f "$root/$file" ] || fail "the package has no /$file"
 done
 [ -x "$root/usr/bin/skypatrol" ] || fail "/usr/bin/skypatrol is not executable"
+
+# The copyright file, machine-readable: its format first, the game named, a licence for every file.
+copyright=$root/usr/share/doc/skypatrol/copyright
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file does not start with the 1.0 format line: $(head -n 1 "$copyright")"
+grep -qx 'Upstream-Name: Sky Patrol' "$copyright" || fail "the copyright file does not name Sky Patrol"
+grep -qx 'Files: \*' "$copyright" || fail "the copyright file has no paragraph for all files"
+grep -q '^Copyright: [0-9]' "$copyright" || fail "the copyright file names no holder"
+grep -q '^License: ' "$copyright" || fail "the copyright file names no licence"
 
 # Icons: a PNG of the size its folder names, for every size.
 for size in 16 22 24 32 48 64 128 256; do
