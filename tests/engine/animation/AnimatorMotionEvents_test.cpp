@@ -166,7 +166,8 @@ TEST(AnimatorEvents, AReceiverMaySwitchOffOrDestroyOtherAnimatorsDuringThePass) 
     Havoc() {
       OnMessage("Step", [this](const MessageArg&) {
         switchOff->SetEnabled(false);
-        world().Destroy(*destroy);
+        if (destroy) world().Destroy(*destroy);
+        destroy = nullptr;  // gone at the end of this frame
       });
     }
   };

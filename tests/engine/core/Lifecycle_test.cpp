@@ -188,6 +188,9 @@ TEST(Lifecycle, ChildrenChangedWhileTheParentSwitchesOffEndInTheRightState) {
   EXPECT_EQ(parent.transform().childCount(), 3);
   EXPECT_EQ(child[2]->enabled, 2);
   EXPECT_EQ(joined->enabled, 1);
+  // The world switches everything off as it goes, after this test's locals are gone.
+  child[0]->whenDisabled = nullptr;
+  child[2]->whenDisabled = nullptr;
 }
 
 }  // namespace
