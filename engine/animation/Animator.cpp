@@ -245,9 +245,8 @@ const Animator::Parameter* Animator::FindParameter(int id) const {
   return const_cast<Animator*>(this)->FindParameter(id);
 }
 
-void Animator::Warn(std::string key, const std::string& text) const {
-  // Parameters are set every frame; one line per mistake is enough to find it.
-  if (!warned_.insert(std::move(key)).second) return;
+void Animator::WriteWarning(const std::string& text) const {
+  // Parameters are set every frame; one line per mistake is enough to find it (Warn checks).
   const std::string owner = controller_ ? controller_->name : std::string("(none)");
   Log::Warning("Animator on '" + gameObject().name + "' (controller '" + owner + "'): " + text);
 }
@@ -255,14 +254,18 @@ void Animator::Warn(std::string key, const std::string& text) const {
 Animator::Parameter* Animator::ParameterFor(int id, AnimatorParameterType type, const char* operation) {
   Parameter* p = FindParameter(id);
   if (!p) {
-    Warn("missing" + std::to_string(id), std::string(operation) + ": parameter " + NameOfHash(id) + " does not exist");
+    Warn("missing", {}, id, [&] {
+      return std::string(operation) + ": parameter " + NameOfHash(id) + " does not exist";
+    });
     return nullptr;
   }
   const bool boolLike = type == AnimatorParameterType::Bool &&
                         (p->def->type == AnimatorParameterType::Bool || p->def->type == AnimatorParameterType::Trigger);
   if (p->def->type != type && !boolLike) {
-    Warn("type" + std::to_string(id), std::string(operation) + ": parameter '" + p->def->name + "' is a " +
-                                          TypeName(p->def->type) + ", not a " + TypeName(type));
+    Warn("type", {}, id, [&] {
+      return std::string(operation) + ": parameter '" + p->def->name + "' is a " + TypeName(p->def->type) +
+             ", not a " + TypeName(type);
+    });
     return nullptr;
   }
   return p;
@@ -314,9 +317,10 @@ void Animator::ResetTrigger(int id) {
 
 bool Animator::ValidLayer(int layer, const char* operation) const {
   if (layer >= 0 && layer < layerCount()) return true;
-  Warn(std::string("layer") + operation + std::to_string(layer),
-       std::string(operation) + ": no layer " + std::to_string(layer) + " (the controller has " +
-           std::to_string(layerCount()) + ")");
+  Warn("layer", operation, layer, [&] {
+    return std::string(operation) + ": no layer " + std::to_string(layer) + " (the controller has " +
+           std::to_string(layerCount()) + ")";
+  });
   return false;
 }
 
@@ -380,7 +384,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
   if (!ValidLayer(layer, "Play")) return;
   const int s = FindState(layer, stateName);
   if (s < 0) {
-    Warn("play" + std::string(stateName), "Play: no state '" + std::string(stateName) + "'");
+    Warn("play", stateName, 0, [&] { return "Play: no state '" + std::string(stateName) + "'"; });
     return;
   }
   Playback& p = playback_[layer];
@@ -394,7 +398,7 @@ void Animator::CrossFade(std::string_view stateName, float seconds, int layer) {
   if (!ValidLayer(layer, "CrossFade")) return;
   const int s = FindState(layer, stateName);
   if (s < 0) {
-    Warn("crossfade" + std::string(stateName), "CrossFade: no state '" + std::string(stateName) + "'");
+    Warn("crossfade", stateName, 0, [&] { return "CrossFade: no state '" + std::string(stateName) + "'"; });
     return;
   }
   Playback& p = playback_[layer];
@@ -430,7 +434,8 @@ void Animator::Step(float dt) {
     const Event e = firedEvents_[i];
     if (!isActiveAndEnabled()) break;
     if (!gameObject().SendMessage(e.def->functionName, e.def->argument)) {
-      Warn("event" + e.def->functionName, "animation event '" + e.def->functionName + "' has no receiver");
+      Warn("event", e.def->functionName, 0,
+           [&] { return "animation event '" + e.def->functionName + "' has no receiver"; });
     }
   }
 }

@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/animation/AnimatorStateInfo.h"
@@ -118,7 +119,15 @@ class Animator : public Component {
   Parameter* FindParameter(int id);
   const Parameter* FindParameter(int id) const;
   Parameter* ParameterFor(int id, AnimatorParameterType type, const char* operation);
-  void Warn(std::string key, const std::string& text) const;
+  // One line per mistake: the key (what kind of mistake, about which name or number) is looked up
+  // before the text is built, so a mistake repeated every frame costs no allocation after its line.
+  template <class MakeText>
+  void Warn(std::string_view kind, std::string_view subject, int number, MakeText&& makeText) const {
+    if (warned_.find(WarningKeyView{kind, subject, number}) != warned_.end()) return;
+    warned_.emplace(std::string(kind), std::string(subject), number);
+    WriteWarning(makeText());
+  }
+  void WriteWarning(const std::string& text) const;
   bool ValidLayer(int layer, const char* operation) const;
   AnimatorStateInfo InfoOf(int layer, int state, float normalizedTime) const;
   int FindState(int layer, std::string_view name) const;
@@ -143,7 +152,16 @@ class Animator : public Component {
   Quat deltaRotation_{1, 0, 0, 0};
   Vec3 velocity_{0.0f};
   bool needsRebind_ = false;
-  mutable std::set<std::string, std::less<>> warned_;
+  using WarningKey = std::tuple<std::string, std::string, int>;
+  using WarningKeyView = std::tuple<std::string_view, std::string_view, int>;
+  struct WarningKeyOrder {
+    using is_transparent = void;
+    static WarningKeyView View(const WarningKey& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k)}; }
+    static const WarningKeyView& View(const WarningKeyView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return View(a) < View(b); }
+  };
+  mutable std::set<WarningKey, WarningKeyOrder> warned_;
 };
 
 }  // namespace eng

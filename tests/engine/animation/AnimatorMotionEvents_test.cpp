@@ -135,11 +135,14 @@ TEST(AnimatorEvents, EventAtTheStartFiresOnEntryAndANonLoopingClipFiresOnce) {
   EXPECT_EQ(counter.args, (std::vector<int>{1, 2}));
 }
 
-TEST(AnimatorEvents, EventWithoutReceiverWarnsOnce) {
+// A content error seen every step: one line, and the steps after it allocate nothing.
+TEST(AnimatorEvents, EventWithoutReceiverWarnsOnceAndThenCostsNoAllocation) {
   World world;
   AddAnimator(world, Walker());
   LogCapture capture;
   Frames(world, 200);
+  EXPECT_EQ(capture.count(LogLevel::Warning, "'Step' has no receiver"), 1);
+  EXPECT_EQ(AllocationsDuring([&] { Frames(world, 200); }), 0u);
   EXPECT_EQ(capture.count(LogLevel::Warning, "'Step' has no receiver"), 1);
 }
 
