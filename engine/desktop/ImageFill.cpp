@@ -1,12 +1,15 @@
 #include "engine/desktop/ImageFill.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace eng::desktop {
 namespace {
 
-std::vector<Vec2> Box(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+void Box(float x0, float y0, float x1, float y1, std::vector<Vec2>& points) {
+  for (const Vec2 p : {Vec2(x0, y0), Vec2(x1, y0), Vec2(x1, y1), Vec2(x0, y1)}) points.push_back(p);
+}
 
 // Where a ray from `centre` at `degrees` leaves the unit square.
 Vec2 OnBorder(Vec2 centre, float degrees) {
@@ -21,8 +24,9 @@ Vec2 OnBorder(Vec2 centre, float degrees) {
 
 // A fan about `centre` from `startDegrees` turning `sweepDegrees` (negative: clockwise), with
 // the square's corners inside the sweep added so that the outline follows the border exactly.
-std::vector<Vec2> Sweep(Vec2 centre, float startDegrees, float sweepDegrees) {
-  std::vector<float> angles{0, std::fabs(sweepDegrees)};
+void Sweep(Vec2 centre, float startDegrees, float sweepDegrees, std::vector<Vec2>& points) {
+  std::array<float, 6> angles{0, std::fabs(sweepDegrees)};  // both ends and up to four corners
+  size_t count = 2;
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
     const Vec2 d = corner - centre;
     if (glm::dot(d, d) < 1e-8f) continue;
@@ -30,47 +34,53 @@ std::vector<Vec2> Sweep(Vec2 centre, float startDegrees, float sweepDegrees) {
     // The corner's distance along the sweep from the start, 0..360.
     float along = sweepDegrees < 0 ? startDegrees - a : a - startDegrees;
     along = std::fmod(std::fmod(along, 360.0f) + 360.0f, 360.0f);
-    if (along > 0 && along < std::fabs(sweepDegrees)) angles.push_back(along);
+    if (along > 0 && along < std::fabs(sweepDegrees)) angles[count++] = along;
   }
-  std::sort(angles.begin(), angles.end());
-  std::vector<Vec2> points{centre};
+  std::sort(angles.begin(), angles.begin() + count);
+  points.push_back(centre);
   const float sign = sweepDegrees < 0 ? -1.0f : 1.0f;
-  for (float along : angles) points.push_back(OnBorder(centre, startDegrees + sign * along));
-  return points;
+  for (size_t i = 0; i < count; ++i) points.push_back(OnBorder(centre, startDegrees + sign * angles[i]));
 }
 
 }  // namespace
 
 std::vector<Vec2> FilledShape(Image::FillMethod method, int origin, bool clockwise, float amount) {
+  std::vector<Vec2> points;
+  FilledShape(method, origin, clockwise, amount, points);
+  return points;
+}
+
+void FilledShape(Image::FillMethod method, int origin, bool clockwise, float amount, std::vector<Vec2>& points) {
+  points.clear();
   const float f = math::Clamp01(amount);
-  if (f <= 0) return {};
+  if (f <= 0) return;
   const float turn = clockwise ? -1.0f : 1.0f;
   switch (method) {
     case Image::FillMethod::Horizontal:
-      return origin == 1 ? Box(1 - f, 0, 1, 1) : Box(0, 0, f, 1);
+      return origin == 1 ? Box(1 - f, 0, 1, 1, points) : Box(0, 0, f, 1, points);
     case Image::FillMethod::Vertical:
-      return origin == 1 ? Box(0, 1 - f, 1, 1) : Box(0, 0, 1, f);
+      return origin == 1 ? Box(0, 1 - f, 1, 1, points) : Box(0, 0, 1, f, points);
     case Image::FillMethod::Radial90: {
       static const Vec2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
       static const float inward[4] = {45, -45, -135, 135};
       const int o = math::Clamp(origin, 0, 3);
-      if (f >= 1) return Box(0, 0, 1, 1);
-      return Sweep(corners[o], inward[o] - turn * 45, turn * 90 * f);
+      if (f >= 1) return Box(0, 0, 1, 1, points);
+      return Sweep(corners[o], inward[o] - turn * 45, turn * 90 * f, points);
     }
     case Image::FillMethod::Radial180: {
       static const Vec2 edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
       static const float inward[4] = {90, 0, -90, 180};
       const int o = math::Clamp(origin, 0, 3);
-      if (f >= 1) return Box(0, 0, 1, 1);
-      return Sweep(edges[o], inward[o] - turn * 90, turn * 180 * f);
+      if (f >= 1) return Box(0, 0, 1, 1, points);
+      return Sweep(edges[o], inward[o] - turn * 90, turn * 180 * f, points);
     }
     case Image::FillMethod::Radial360: {
       static const float starts[4] = {-90, 0, 90, 180};
-      if (f >= 1) return Box(0, 0, 1, 1);
-      return Sweep(Vec2(0.5f), starts[math::Clamp(origin, 0, 3)], turn * 360 * f);
+      if (f >= 1) return Box(0, 0, 1, 1, points);
+      return Sweep(Vec2(0.5f), starts[math::Clamp(origin, 0, 3)], turn * 360 * f, points);
     }
   }
-  return Box(0, 0, 1, 1);
+  Box(0, 0, 1, 1, points);
 }
 
 float PolygonArea(const std::vector<Vec2>& p) {

@@ -15,7 +15,9 @@
 
 namespace eng::desktop {
 
-// Empty when nothing shows (amount 0).
+// Empty when nothing shows (amount 0). Writes into `points` (cleared first) so that a painter
+// drawing gauges every frame keeps one list and its capacity (at most 7 points).
+void FilledShape(Image::FillMethod method, int origin, bool clockwise, float amount, std::vector<Vec2>& points);
 std::vector<Vec2> FilledShape(Image::FillMethod method, int origin, bool clockwise, float amount);
 
 // Area of a convex polygon (for tests and tools).

@@ -170,8 +170,8 @@ void UiPainter::DrawImage(const Image& image, const ScreenFrame& frame, ImDrawLi
   }
   switch (image.type) {
     case Image::Type::Filled:
-      DrawUnitPolygon(draw, min, max, FilledShape(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount()),
-                      texture, uv, color);
+      FilledShape(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount(), fillShape_);
+      DrawUnitPolygon(draw, min, max, fillShape_, texture, uv, color);
       break;
     case Image::Type::Sliced:
       DrawSliced(draw, min, max, texture, uv, 16.0f * frame.pixelsPerUnit.y * pointsPerPixel_, color);

@@ -68,6 +68,7 @@ class UiPainter {
   std::vector<Selectable*> controls_;
   std::vector<Selectable*> ownControls_;
   std::vector<Graphic*> graphics_;
+  std::vector<Vec2> fillShape_;  // the filled image being drawn; kept for its capacity
   float screenHeight_ = 0;    // pixels
   float pointsPerPixel_ = 1;
 };

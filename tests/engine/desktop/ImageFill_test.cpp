@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/AllocationCounter.h"  // tests/engine/physics
+
 namespace eng::desktop {
 namespace {
 
@@ -72,6 +74,24 @@ TEST(ImageFillTest, NothingShowsAtZeroAndAmountsOutsideTheRangeAreClamped) {
   EXPECT_TRUE(FilledShape(Fill::Radial360, 0, true, 0).empty());
   EXPECT_TRUE(FilledShape(Fill::Horizontal, 0, true, -2).empty());
   EXPECT_NEAR(PolygonArea(FilledShape(Fill::Radial360, 0, true, 5)), 1, 1e-5f);
+}
+
+// The HUD redraws its gauges every frame into one kept list: once it has room, no allocation.
+TEST(ImageFillTest, RefillingAKeptListAllocatesNothing) {
+  std::vector<Vec2> points;
+  points.reserve(8);
+  const auto sweepAll = [&] {
+    for (const Fill method : {Fill::Horizontal, Fill::Vertical, Fill::Radial90, Fill::Radial180, Fill::Radial360})
+      for (int origin = 0; origin < 4; ++origin)
+        for (const bool clockwise : {false, true})
+          for (float amount = 0; amount <= 1.0f; amount += 0.05f) {
+            FilledShape(method, origin, clockwise, amount, points);
+            ASSERT_LE(points.size(), 8u);
+          }
+  };
+  EXPECT_EQ(test::AllocationsDuring(sweepAll), 0u);
+  FilledShape(Fill::Radial360, 0, true, 0.5f, points);
+  EXPECT_NEAR(PolygonArea(points), 0.5f, 1e-4f);
 }
 
 }  // namespace
