@@ -19,7 +19,7 @@ std::string DebugOverlay::Text(const OverlayFacts& f) const {
                 ms > 0 ? 1000.0 / ms : 0.0, ms, worstSeconds_ * 1000.0, f.scene.drawCalls + f.ui.drawCalls,
                 f.scene.drawCalls, f.ui.drawCalls, f.scene.instances, f.scene.triangles + f.ui.triangles, f.width,
                 f.height, f.vsync ? "on" : "off", f.targetFrameRate, f.glyphs, f.atlasWidth, f.atlasHeight,
-                f.renderer.c_str());
+                f.renderer);
   return buffer;
 }
 

@@ -17,7 +17,7 @@ struct OverlayFacts {
   int targetFrameRate = -1;
   int glyphs = 0;
   int atlasWidth = 0, atlasHeight = 0;
-  std::string renderer;        // GL_RENDERER
+  const char* renderer = "";   // GL_RENDERER (the runtime's own copy: read, not copied, every frame)
 };
 
 class DebugOverlay {

@@ -86,6 +86,11 @@ CameraView ViewOf(const Camera& camera) {
 
 void SceneCollector::Collect(World& world, RenderList& list, std::vector<CameraView>& cameras,
                              std::vector<TextureView>& textureCameras) {
+  // Last frame's strips give their point lists back for this frame's lines.
+  for (LineStrip& strip : list.lines) {
+    strip.points.clear();
+    sparePoints_.push_back(std::move(strip.points));
+  }
   list.Clear();
   cameras.clear();
   textureCameras.clear();
@@ -100,7 +105,8 @@ void SceneCollector::Collect(World& world, RenderList& list, std::vector<CameraV
     else if (const auto* line = dynamic_cast<const LineRenderer*>(renderer)) AddLine(*line, list);
   }
   for (const ParticleSystem* system : render->particleSystems()) AddParticles(*system, list);
-  for (const Camera* camera : Camera::allCameras(world)) {
+  Camera::allCameras(world, cameraOrder_);
+  for (const Camera* camera : cameraOrder_) {
     CameraView view = ViewOf(*camera);
     if (camera->targetTexture.empty()) {
       cameras.push_back(view);
@@ -165,9 +171,13 @@ void SceneCollector::NoteGround(const MeshDraw& draw, const Ground& mesh, Ground
   ground = {mesh.mesh, mesh.columns, mesh.rows, draw.model};
 }
 
-void SceneCollector::AddLine(const LineRenderer& line, RenderList& list) const {
+void SceneCollector::AddLine(const LineRenderer& line, RenderList& list) {
   if (line.positionCount() < 2) return;
   LineStrip strip;
+  if (!sparePoints_.empty()) {
+    strip.points = std::move(sparePoints_.back());
+    sparePoints_.pop_back();
+  }
   strip.layerBit = LayerBit(line);
   for (int i = 0; i < line.positionCount(); ++i) strip.points.push_back(line.WorldPosition(i));
   if (line.loop) strip.points.push_back(strip.points.front());

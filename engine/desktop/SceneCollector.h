@@ -11,6 +11,7 @@
 
 namespace eng {
 class World;
+class Camera;
 class MeshRenderer;
 class LineRenderer;
 class ParticleSystem;
@@ -36,12 +37,14 @@ class SceneCollector {
   void AddMesh(const MeshRenderer& renderer, RenderList& list);
   // Keeps the widest height-field ground for the water's shallows.
   static void NoteGround(const MeshDraw& draw, const Ground& mesh, GroundHeights& ground);
-  void AddLine(const LineRenderer& line, RenderList& list) const;
+  void AddLine(const LineRenderer& line, RenderList& list);
   void AddParticles(const ParticleSystem& system, RenderList& list) const;
   std::shared_ptr<const MeshData> CapsuleFor(float heightOverDiameter);
   // The ground's mesh from every `step`th height sample (every one where the grid does not divide).
   const Ground* GroundFor(const std::shared_ptr<const HeightFieldData>& heights, int step);
 
+  std::vector<std::vector<Vec3>> sparePoints_;  // the point lists of last frame's lines, for reuse
+  std::vector<Camera*> cameraOrder_;  // this frame's cameras in drawing order; kept for its capacity
   std::map<int, std::shared_ptr<const MeshData>> capsules_;  // by proportion in hundredths
   std::map<const HeightFieldData*, Ground> grounds_;
 };

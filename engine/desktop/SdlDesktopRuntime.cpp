@@ -208,7 +208,7 @@ OverlayFacts SdlDesktopRuntime::Facts() const {
   facts.glyphs = static_cast<int>(imgui_.glyphs().size());
   facts.atlasWidth = imgui_.atlasWidth();
   facts.atlasHeight = imgui_.atlasHeight();
-  facts.renderer = rendererName_;
+  facts.renderer = rendererName_.c_str();
   return facts;
 }
 

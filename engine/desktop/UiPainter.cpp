@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/core/StableSortInPlace.h"
 #include "engine/core/World.h"
 #include "engine/desktop/ImGuiLayer.h"
 #include "engine/desktop/ImageFill.h"
@@ -53,8 +54,8 @@ void UiPainter::PickCanvases(World& world, int renderMode) {
   for (const Canvas* c : allCanvases_) {
     if (c->isActiveAndEnabled() && c->isRootCanvas() && static_cast<int>(c->renderMode) == renderMode) canvases_.push_back(c);
   }
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  StableSortInPlace(canvases_.begin(), canvases_.end(),
+                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
 void UiPainter::CollectTexts(World& world) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/core/StableSortInPlace.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderWorld.h"
 
@@ -22,11 +23,17 @@ Camera* Camera::main(World& world) {
 }
 
 std::vector<Camera*> Camera::allCameras(World& world) {
-  const RenderWorld* render = world.findSystem<RenderWorld>();
-  if (!render) return {};
-  std::vector<Camera*> out = render->cameras();
-  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::vector<Camera*> out;
+  allCameras(world, out);
   return out;
+}
+
+void Camera::allCameras(World& world, std::vector<Camera*>& out) {
+  out.clear();
+  const RenderWorld* render = world.findSystem<RenderWorld>();
+  if (!render) return;
+  out.assign(render->cameras().begin(), render->cameras().end());
+  StableSortInPlace(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 Rect Camera::pixelRect() const {

@@ -30,6 +30,8 @@ class Camera : public Component {
   static Camera* main(World& world);
   // Enabled cameras on active objects, drawn in ascending `depth` (ties in enabling order).
   static std::vector<Camera*> allCameras(World& world);
+  // The same into a list the caller keeps, so that a frame's drawing allocates nothing.
+  static void allCameras(World& world, std::vector<Camera*>& out);
 
   float fieldOfView = 60.0f;     // vertical, degrees (perspective)
   float nearClipPlane = 0.3f;    // scene units

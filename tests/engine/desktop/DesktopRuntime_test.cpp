@@ -20,6 +20,7 @@
 #include "engine/channel/PublisherShell.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/AllocationCounter.h"  // tests/engine/physics
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -148,6 +149,35 @@ TEST_F(DesktopRuntimeTest, HudElementsAreDrawnScaledFilledAndFaded) {
   ASSERT_TRUE(runtime_->ReadFrame(behind.rgba, behind.width, behind.height));
   const Rgb under = behind.at(160, 90);
   EXPECT_TRUE(panel.near({(under.r + 255) / 2, (under.g + 255) / 2, (under.b + 255) / 2}, 3)) << panel << " over " << under;
+}
+
+// Everything a windowed frame does besides drawing the world (events, the cameras' order, the HUD
+// with its filled bar and texts, the overlay's facts, present and pacing) allocates nothing once
+// the frames are steady. The cameras draw nothing here: the scene's drawing is measured apart.
+TEST_F(DesktopRuntimeTest, ASteadyFrameAroundTheSceneAllocatesNothing) {
+  testing_desktop::BuildFixtureLevel(world_);
+  testing_desktop::BuildFixtureHud(world_);
+  const auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      runtime_->ProcessEvents();
+      for (Camera* camera : Camera::allCameras(world_)) camera->cullingMask = 0;
+      world_.Step(1.0 / 60);
+    }
+  };
+  frames(150);  // shaders, glyphs and lists settle; the smoke reaches its steady count
+  const std::vector<Camera*> cameras = Camera::allCameras(world_);
+  ASSERT_GE(cameras.size(), 2u);  // the order of several is sorted every frame
+  std::vector<Camera*> order;
+  order.reserve(cameras.size());
+  EXPECT_EQ(test::AllocationsDuring([&] {
+              for (int i = 0; i < 10; ++i) {
+                runtime_->ProcessEvents();
+                Camera::allCameras(world_, order);
+                world_.Step(1.0 / 60);
+              }
+            }),
+            0u);
+  EXPECT_EQ(order, cameras);
 }
 
 TEST_F(DesktopRuntimeTest, ARawImageShowsWhatACameraDrawsIntoItsNamedTexture) {
