@@ -63,7 +63,6 @@ class UIGameController : public eng::Component, public IPlayerGhost {
   static int IconIndex(weapons::WeaponType type);
 
  private:
-  void ReportState() const;
   // Takes this HUD off the bound hero's notifications (each id is 0 when not subscribed).
   void Unsubscribe();
   CallbackId weaponChange_ = 0, hpChange_ = 0, radar_ = 0, rocket_ = 0;
