@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "BenchWindow.h"
 #include "HeapAllocations.h"
 #include "content/Content.h"
 #include "content/catalog/Worlds.h"
@@ -89,13 +90,8 @@ void BuildLevel(eng::World& world) {
 
 void BM_WindowedFrame(benchmark::State& state) {
   eng::World world;
-  world.time().vSyncCount = 0;
-  std::string error;
-  const std::unique_ptr<eng::DesktopRuntime> runtime = eng::DesktopRuntime::Create(world, eng::DesktopOptions{}, error);
-  if (!runtime) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  const std::unique_ptr<eng::DesktopRuntime> runtime = bench::OpenWindow(world, state);
+  if (!runtime) return;
   BuildLevel(world);
   for (int i = 0; i < 5; ++i) world.Step(1.0 / 60);  // shaders, atlas and meshes settle
   using Clock = std::chrono::steady_clock;
@@ -106,10 +102,7 @@ void BM_WindowedFrame(benchmark::State& state) {
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
   state.counters["ms_per_frame"] = state.iterations() ? seconds / static_cast<double>(state.iterations()) * 1e3 : 0;
-  const std::string overlay = runtime->DebugOverlayText();
-  int drawCalls = 0;
-  if (const size_t at = overlay.find("draw calls "); at != std::string::npos) drawCalls = std::atoi(overlay.c_str() + at + 11);
-  state.counters["draw_calls"] = drawCalls;
+  state.counters["draw_calls"] = bench::LastFrameDrawCalls(*runtime);
   state.counters["objects"] = kObjects;
 }
 BENCHMARK(BM_WindowedFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -159,13 +152,8 @@ void BM_LevelFrame(benchmark::State& state) {
                                      : preset == 4 ? content::catalog::QualityPresets()[0]
                                                    : content::catalog::QualityPresets()[static_cast<size_t>(preset)];
   eng::World world;
-  world.time().vSyncCount = 0;
-  std::string error;
-  const std::unique_ptr<eng::DesktopRuntime> runtime = eng::DesktopRuntime::Create(world, eng::DesktopOptions{}, error);
-  if (!runtime) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  const std::unique_ptr<eng::DesktopRuntime> runtime = bench::OpenWindow(world, state);
+  if (!runtime) return;
   content::RegisterContent(world);
   game::GameManager::Instance().CurrentLevel = level;
   world.LoadSceneImmediately(0);
@@ -191,8 +179,7 @@ void BM_LevelFrame(benchmark::State& state) {
   // The software rasteriser's threads included: the work a frame takes whatever else the machine runs.
   f.cpuMsPerFrame = (ProcessCpuSeconds() - cpuBegin) / frames * 1e3;
   f.allocsPerFrame = static_cast<double>(allocs) / frames;
-  const std::string overlay = runtime->DebugOverlayText();
-  if (const size_t at = overlay.find("draw calls "); at != std::string::npos) f.drawCalls = std::atoi(overlay.c_str() + at + 11);
+  f.drawCalls = bench::LastFrameDrawCalls(*runtime);
   // With --benchmark_repetitions the table keeps each case's fastest run: on a shared machine the
   // slower ones measure the neighbours. The short runs the library makes to choose an iteration
   // count are left out (a handful of frames).

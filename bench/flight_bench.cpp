@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "content/Content.h"
+#include "BenchWindow.h"
 #include "HeapAllocations.h"
 #include "engine/channel/ActivityBridge.h"
 #include "engine/core/World.h"
@@ -96,13 +97,8 @@ BENCHMARK(BM_FlyingStep)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 void BM_FlyingWindowedFrame(benchmark::State& state) {
   Silence quiet;
   eng::World world;
-  world.time().vSyncCount = 0;
-  std::string error;
-  const std::unique_ptr<eng::DesktopRuntime> runtime = eng::DesktopRuntime::Create(world, eng::DesktopOptions{}, error);
-  if (!runtime) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  const std::unique_ptr<eng::DesktopRuntime> runtime = bench::OpenWindow(world, state);
+  if (!runtime) return;
   world.app().headless = false;
   FlyingLevel level(world);
   const Clock::time_point begin = Clock::now();
