@@ -26,7 +26,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/services/Random.h"
-#include "game/enemies/IHealth.h"
+#include "game/shared/IHealth.h"
 #include "game/weapons/Damage.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/MoverBullet.h"

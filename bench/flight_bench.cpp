@@ -23,7 +23,7 @@
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "game/flow/GameManager.h"
-#include "game/hero/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/weapons/DamageManager.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // How the fight's feedback feels: the marks, indicators, shake, flash and low-health warning of
-// the gameplay HUD (what each number means is in game/weapons/FeedbackTuning.h).
+// the gameplay HUD (what each number means is in game/hud/FeedbackTuning.h).
 
-#include "game/weapons/FeedbackTuning.h"
+#include "game/hud/FeedbackTuning.h"
 
 namespace content::catalog {
 

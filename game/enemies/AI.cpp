@@ -10,7 +10,7 @@
 #include "game/enemies/AISight.h"
 #include "game/enemies/DroidReport.h"
 #include "game/enemies/IMovementMotor.h"
-#include "game/enemies/IWeapon.h"
+#include "game/shared/IWeapon.h"
 
 namespace game {
 namespace {

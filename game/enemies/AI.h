@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "game/enemies/IMovementMotor.h"
-#include "game/enemies/IWeapon.h"
+#include "game/shared/IWeapon.h"
 
 namespace eng {
 class Animator;

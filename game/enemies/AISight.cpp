@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/enemies/IHealth.h"
+#include "game/shared/IHealth.h"
 #include "game/enemies/Sight.h"
 #include "game/shared/Tags.h"
 

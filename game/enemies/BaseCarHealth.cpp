@@ -5,7 +5,7 @@
 #include "engine/services/Log.h"
 #include "game/enemies/EnemyReport.h"
 #include "game/enemies/TagHealthBar.h"
-#include "game/flow/GameManager.h"
+#include "game/shared/Session.h"
 #include "game/shared/CombatEvents.h"
 #include "game/shared/MinimapMarkers.h"
 #include "game/shared/Tags.h"
@@ -31,7 +31,7 @@ void BaseCarHealth::OnCollisionEnter(const eng::Collision& collision) {
   minimap::RemoveMarker(gameObject());
   if (explosive) weapons::Spawn(explosive, transform().position(), eng::math::kIdentity);
   world().Destroy(gameObject(), 1);
-  GameManager::Instance().TaskComplete();
+  Session().TaskComplete();
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "game/enemies/IHealth.h"
+#include "game/shared/IHealth.h"
 
 namespace eng {
 class Material;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "game/enemies/IHealth.h"
+#include "game/shared/IHealth.h"
 #include "game/shared/CombatEvents.h"
 #include "game/shared/Messages.h"
 #include "game/shared/Tags.h"

@@ -4,7 +4,7 @@
 // Given `from`, the dealer's world position, the receivers know where the damage came from (the
 // hero's HUD points there).
 
-#include "game/enemies/DamageInfo.h"
+#include "game/shared/DamageInfo.h"
 
 namespace eng {
 class GameObject;

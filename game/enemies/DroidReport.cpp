@@ -10,8 +10,8 @@
 #include "game/enemies/DroidHealth.h"
 #include "game/enemies/EffectLifetime.h"
 #include "game/enemies/Projectile.h"
-#include "game/weapons/TurretGun.h"
-#include "game/weapons/TurretTurn.h"
+#include "game/enemies/TurretGun.h"
+#include "game/enemies/TurretTurn.h"
 
 namespace game {
 namespace {
@@ -49,9 +49,9 @@ void ReportDroids() {
                         {"position", Rounded(root ? root->position() : brain->transform().position())}});
       }
       burning = static_cast<int>(world->FindObjectsOfType<DroidDestroyer>().size());
-      for (const weapons::TurretTurn* turret : world->FindObjectsOfType<weapons::TurretTurn>()) {
+      for (const TurretTurn* turret : world->FindObjectsOfType<TurretTurn>()) {
         int shots = 0;
-        for (const weapons::TurretGun* gun : turret->gameObject().GetComponentsInChildren<weapons::TurretGun>()) shots += gun->shots();
+        for (const TurretGun* gun : turret->gameObject().GetComponentsInChildren<TurretGun>()) shots += gun->shots();
         eng::Transform* target = turret->Target.get();
         turrets.push_back({{"name", turret->name()}, {"target", target ? target->gameObject().name : ""}, {"shots", shots}});
       }

@@ -6,7 +6,7 @@
 
 #include "engine/core/TemplateRegistry.h"
 #include "engine/physics/RaycastHit.h"
-#include "game/enemies/DamageInfo.h"
+#include "game/shared/DamageInfo.h"
 #include "game/enemies/SmallObjectPool.h"
 #include "game/enemies/WeaponAI.h"
 

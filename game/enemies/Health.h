@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/enemies/IHealth.h"
+#include "game/shared/IHealth.h"
 
 namespace eng {
 class Animator;

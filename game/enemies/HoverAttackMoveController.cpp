@@ -3,7 +3,7 @@
 #include "game/enemies/AI.h"
 #include "game/enemies/AISight.h"
 #include "game/enemies/IMovementMotor.h"
-#include "game/enemies/IWeapon.h"
+#include "game/shared/IWeapon.h"
 
 namespace game {
 

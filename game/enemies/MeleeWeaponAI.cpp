@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/enemies/DealDamage.h"
-#include "game/enemies/IHealth.h"
+#include "game/shared/IHealth.h"
 
 namespace game {
 

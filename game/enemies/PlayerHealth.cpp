@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/enemies/TagHealthBar.h"
-#include "game/flow/GameManager.h"
+#include "game/shared/Session.h"
 #include "game/shared/Tags.h"
 #include "game/weapons/Spawning.h"
 
@@ -18,7 +18,7 @@ void PlayerHealth::OnTriggerEnter(eng::Collider& other) {
   dead_ = true;  // the level is lost once; the wreck takes no more hits
   world().Destroy(gameObject(), 2);
   if (explosive) weapons::Spawn(explosive, transform().position(), transform().rotation());
-  GameManager::Instance().GameLoose(2);
+  Session().GameLoose(LossReason::Destroyed);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/services/Log.h"
 #include "game/enemies/EnemyReport.h"
 #include "game/enemies/TagHealthBar.h"
-#include "game/flow/GameManager.h"
+#include "game/shared/Session.h"
 #include "game/shared/CombatEvents.h"
 #include "game/shared/MinimapMarkers.h"
 #include "game/shared/Tags.h"
@@ -41,7 +41,7 @@ void RoboHealth::OnCollisionEnter(const eng::Collision& collision) {
     minimap::RemoveMarker(gameObject());
     if (auto* animator = gameObject().GetComponent<eng::Animator>()) animator->SetTrigger("Dead");
     Explode();
-    GameManager::Instance().TaskComplete();
+    Session().TaskComplete();
     return;
   }
   if (other.tag == tags::PlayerRocket) {
@@ -52,12 +52,12 @@ void RoboHealth::OnCollisionEnter(const eng::Collision& collision) {
     minimap::RemoveMarker(gameObject());
     if (auto* animator = gameObject().GetComponent<eng::Animator>()) animator->SetTrigger("Dead");
     Explode();
-    GameManager::Instance().TaskComplete();
+    Session().TaskComplete();
     return;
   }
   if (other.tag == tags::EnemyBullet && !enemy && Hit(10)) {
     Explode();
-    GameManager::Instance().GameLoose(2);
+    Session().GameLoose(LossReason::Destroyed);
   }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/services/Log.h"
-#include "game/flow/GameManager.h"
+#include "game/shared/Session.h"
 #include "game/shared/Tags.h"
 
 namespace game {
@@ -11,7 +11,7 @@ namespace game {
 void WaterDamage::OnTriggerEnter(eng::Collider& other) {
   if (other.gameObject().tag != tags::Player) return;
   eng::Log::Info("Water Death");
-  GameManager::Instance().GameLoose(1);
+  Session().GameLoose(LossReason::Drowned);
 }
 
 }  // namespace game

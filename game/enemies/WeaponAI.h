@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
-#include "game/enemies/IWeapon.h"
+#include "game/shared/IWeapon.h"
 #include "game/shared/TransformRef.h"
 
 namespace eng {

@@ -12,7 +12,7 @@
 #include "game/channel/ClientIdeSystem.h"
 #include "game/flow/GameManager.h"
 #include "game/shared/MinimapMarkers.h"
-#include "game/weapons/RadarSystem.h"
+#include "game/hud/RadarSystem.h"
 #include "game/shared/Tags.h"
 
 namespace game {

@@ -68,7 +68,9 @@ void GameManager::TaskComplete() {
   if (controller) controller->OnLevelCheck(0);
 }
 
-void GameManager::GameLoose(int reasonIndex) {
+ISession& Session() { return GameManager::Instance(); }
+
+void GameManager::GameLoose(LossReason reason) {
   if (GameStatus == kLoose) {
     eng::Log::Warning("Game loose being called multiple times !");
     return;
@@ -76,7 +78,7 @@ void GameManager::GameLoose(int reasonIndex) {
   Nimbo_GameController* controller = FindLevelController("GameLoose");
   if (controller && IgnoredAfterTheEnd("GameLoose", *controller)) return;
   GameStatus = kLoose;
-  if (controller) controller->OnLevelCheck(reasonIndex);
+  if (controller) controller->OnLevelCheck(static_cast<int>(reason));
 }
 
 bool GameManager::IgnoredAfterTheEnd(const char* operation, const Nimbo_GameController& controller) {

@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "game/shared/Session.h"
+
 namespace game {
 
 class Nimbo_GameController;
 
-class GameManager {
+class GameManager final : public ISession {
  public:
   // "Loose": the value of GameStatus once the running level is lost.
   static constexpr const char* kLoose = "Loose";
@@ -33,10 +35,11 @@ class GameManager {
 
   // One objective of the running level is done. Ignored (with an information line) once the
   // level has been won or lost.
-  void TaskComplete();
-  // The running level is lost; reason 0 time ran out, 1 drowned, 2 destroyed. Ignored (with an
-  // information line) once the level has been won.
-  void GameLoose(int reasonIndex);
+  void TaskComplete() override;
+  // The running level is lost. Ignored (with an information line) once the level has been won.
+  void GameLoose(LossReason reason) override;
+  bool LevelHalted() const override { return GameComplete; }
+  bool LevelLost() const override { return !GameStatus.empty(); }
   // Freeze and unfreeze the level countdown.
   void PauseTimer();
   void ResumeTimer();

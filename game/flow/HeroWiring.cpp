@@ -5,7 +5,7 @@
 #include "engine/services/Log.h"
 #include "game/flow/Eagle_GameController.h"
 #include "game/flow/Nimbo_GameController.h"
-#include "game/hero/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/hero/PlayerController.h"
 #include "game/weapons/DamageManager.h"
 #include "game/weapons/WeaponController.h"

@@ -36,7 +36,8 @@ NimboDemo::NimboDemo() {
 }
 
 void NimboDemo::TaskComplete() { GameManager::Instance().TaskComplete(); }
-void NimboDemo::GameLoose(int index) { GameManager::Instance().GameLoose(index); }
+// A number outside the known reasons is passed on: the level controller says it has no such reason.
+void NimboDemo::GameLoose(int index) { GameManager::Instance().GameLoose(static_cast<LossReason>(index)); }
 void NimboDemo::PauseTimer() { GameManager::Instance().PauseTimer(); }
 void NimboDemo::ResumeTimer() { GameManager::Instance().ResumeTimer(); }
 

@@ -209,7 +209,7 @@ void Nimbo_GameController::GameTimer() {
     if (session.Objectives <= 0) SetActive(SFX_Elements.CountDown, false);
   } else if (LevelTime == 0 && !lost && session.Objectives >= 1) {
     SetActive(SFX_Elements.CountDown, false);
-    session.GameLoose(0);
+    session.GameLoose(LossReason::TimeRanOut);
   }
 }
 

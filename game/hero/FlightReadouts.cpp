@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/RunRef.h"
+
 namespace game {
 namespace {
 
@@ -20,7 +22,13 @@ void Write(const eng::Ref<eng::Text>& view, const char* format, float value) {
   view->text.assign(line);
 }
 
+eng::RunRef<FlightReadoutDisplay> display;
+
 }  // namespace
+
+const FlightReadoutDisplay* FlightReadoutDisplay::runtime() { return display.get(); }
+void FlightReadoutDisplay::Offer(FlightReadoutDisplay* shown) { display = shown; }
+void FlightReadoutDisplay::Withdraw(const FlightReadoutDisplay* gone) { display.ForgetIf(gone); }
 
 void ShowFlightReadouts(const FlightReadoutViews& views, const FlightReadoutValues& values) {
   Write(views.HeigthUpView, "To Ground [ %lld ] m", values.distanceToGround);

@@ -25,4 +25,18 @@ struct FlightReadoutValues {
 
 void ShowFlightReadouts(const FlightReadoutViews& views, const FlightReadoutValues& values);
 
+// Where a flying hero shows its readouts: the HUD that offers them, the latest one of the run.
+class FlightReadoutDisplay {
+ public:
+  virtual FlightReadoutViews ReadoutViews() const = 0;
+
+  // The display the readouts go to, or null when no HUD offers one.
+  static const FlightReadoutDisplay* runtime();
+  static void Offer(FlightReadoutDisplay* display);
+  static void Withdraw(const FlightReadoutDisplay* display);
+
+ protected:
+  ~FlightReadoutDisplay() = default;
+};
+
 }  // namespace game

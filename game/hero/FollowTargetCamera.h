@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
-#include "game/weapons/IPlayerGhost.h"
+#include "game/shared/IPlayerGhost.h"
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "game/hero/FlightReadouts.h"
-#include "game/weapons/UIGameController.h"
 
 namespace game {
 
@@ -40,9 +39,9 @@ void HelicopterPlayerController::Visualize() {
 }
 
 void HelicopterPlayerController::ShowReadouts(const HelicopterPhysicsModel& model) {
-  const UIGameController* hud = UIGameController::runtime();
+  const FlightReadoutDisplay* hud = FlightReadoutDisplay::runtime();
   if (!hud) return;  // no HUD: the visual step ends after the effects
-  ShowFlightReadouts({hud->HeigthUpView, hud->EngineForceView, hud->UpDragView, hud->HeigthView}, {model.DistanceToGround(), model.EngineForce(), model.CurrentHeightForce(),
+  ShowFlightReadouts(hud->ReadoutViews(), {model.DistanceToGround(), model.EngineForce(), model.CurrentHeightForce(),
                                  transform().position().y});
 }
 

@@ -1,25 +1,22 @@
 #include "game/hero/InputController.h"
 
-#include "engine/core/RunState.h"
+#include "engine/core/RunRef.h"
 #include "engine/core/StateReport.h"
 #include "engine/services/Log.h"
 
 namespace game {
 namespace {
 
-// `runtime` belongs to the run, as every class-level field does: a new world starts without one.
-struct RuntimeHolder {
-  eng::Ref<InputController> slot;
-};
-eng::Ref<InputController>& RuntimeSlot() { return eng::RunState::Current().Get<RuntimeHolder>().slot; }
+// The first controller of the run: the one the snapshot reports.
+eng::RunRef<InputController> first;
 
 }  // namespace
 
-InputController* InputController::runtime() { return RuntimeSlot().get(); }
+InputController* InputController::runtime() { return first.get(); }
 
 void InputController::Awake() {
-  if (!RuntimeSlot()) {
-    RuntimeSlot() = this;
+  if (!first) {
+    first = this;
     // The snapshot's "input": the scheme and the codes of the last physics step.
     eng::StateReport::Add("input", [] {
       const InputController* c = runtime();
@@ -34,7 +31,7 @@ void InputController::Awake() {
 }
 
 void InputController::OnDestroy() {
-  if (RuntimeSlot().get() == this) RuntimeSlot() = nullptr;
+  first.ForgetIf(this);
 }
 
 void InputController::ChangeControllers(bool isSetMobile) {

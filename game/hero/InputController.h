@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/hero/ActionCode.h"
+#include "game/shared/ActionCode.h"
 #include "game/hero/InputModel.h"
 #include "game/shared/CallbackList.h"
 

@@ -3,7 +3,7 @@
 // helicopter model reads the keyboard-and-mouse or the on-screen controls' axes.
 
 #include "engine/core/Component.h"
-#include "game/hero/ActionCode.h"
+#include "game/shared/ActionCode.h"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/hero/PhysicSettings.h"
-#include "game/weapons/ActionModel.h"
+#include "game/shared/ActionModel.h"
 
 namespace game {
 
-class PlayerPhysicsModel : public weapons::ActionModel {
+class PlayerPhysicsModel : public ActionModel {
  public:
   eng::Ref<game::PhysicSettings> PhysicSettings;  // found on the model's object when unset
   eng::Ref<eng::Rigidbody> Model;                 // the player's body, from InitializeModel

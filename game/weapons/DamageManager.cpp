@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
-#include "game/flow/GameManager.h"
+#include "game/shared/Session.h"
 #include "game/shared/CombatEvents.h"
 #include "game/shared/FloatText.h"
 #include "game/shared/Messages.h"
@@ -58,7 +58,7 @@ void DamageManager::Dead() {
     Effect = {};
   }
   world().Destroy(gameObject());
-  GameManager::Instance().GameLoose(2);
+  Session().GameLoose(LossReason::Destroyed);
   gameObject().SendMessage(messages::OnDead);
 }
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/shared/CallbackList.h"
-#include "game/weapons/ActionModel.h"
+#include "game/shared/ActionModel.h"
 #include "game/weapons/WeaponLauncher.h"
 
 namespace game::weapons {

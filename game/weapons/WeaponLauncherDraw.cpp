@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Gui.h"
-#include "game/flow/GameManager.h"
+#include "game/shared/Session.h"
 #include "game/weapons/WeaponLauncher.h"
 
 namespace game::weapons {
@@ -27,7 +27,7 @@ void DrawCentred(const eng::TextureHandle& texture, const eng::Vec2& centre, flo
 }  // namespace
 
 void WeaponLauncher::OnGUI() {
-  if (GameManager::Instance().GameComplete || !OnActive) return;
+  if (Session().LevelHalted() || !OnActive) return;
   const float screenHeight = static_cast<float>(world().app().screenHeight);
   if (ShowCrosshair && CurrentCamera) {
     const eng::Vec3 s = CurrentCamera->WorldToScreenPoint(AimPoint);

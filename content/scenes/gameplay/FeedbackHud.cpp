@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/weapons/CombatFeedback.h"
+#include "game/hud/CombatFeedback.h"
 
 namespace content::scenes {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/ui/OnScreenJoystick.h"
 #include "game/flow/Eagle_GameController.h"
 #include "game/hero/FollowTargetCamera.h"
-#include "game/hero/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/settings/ControlSettings.h"
-#include "game/weapons/RadarSystem.h"
+#include "game/hud/RadarSystem.h"
 
 namespace content::scenes {
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/MinimapItem.h"
 #include "game/flow/BeaconTrigger.h"
-#include "game/weapons/RadarSystem.h"
+#include "game/hud/RadarSystem.h"
 
 namespace content::scenes {
 namespace {

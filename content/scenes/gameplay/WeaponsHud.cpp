@@ -3,7 +3,7 @@
 #include "content/catalog/Weapons.h"
 #include "content/templates/weapons/WeaponIcons.h"
 #include "content/ui/UiKit.h"
-#include "game/weapons/UIGameController.h"
+#include "game/hud/UIGameController.h"
 
 namespace content::scenes {
 namespace {

@@ -25,8 +25,8 @@
 #include "game/weapons/Damage.h"
 #include "game/weapons/MoverBullet.h"
 #include "game/weapons/ProjectilePool.h"
-#include "game/weapons/TurretGun.h"
-#include "game/weapons/TurretTurn.h"
+#include "game/enemies/TurretGun.h"
+#include "game/enemies/TurretTurn.h"
 #include "game/weapons/WeaponLauncher.h"
 
 namespace content::templates {
@@ -97,13 +97,13 @@ void RegisterTurret(eng::World& world) {
     ObjectBuilder muzzle = barrel.Child("Muzzle");
     muzzle.At({0, 0, 1.3f});
     barrel.Add<eng::Animator>(controller);
-    barrel.Add<game::weapons::TurretGun>();
+    barrel.Add<game::TurretGun>();
     game::ProjectileWeaponAI& gun = barrel.Add<game::ProjectileWeaponAI>();
     gun.projectilePrefab.name = "TurretBolt";
     gun.cooldown = 0.1f;
     gun.projectileDelay = 0;
     gun.spawnPositions.emplace_back(muzzle.object().transform());
-    game::weapons::TurretTurn& turn = turret.Add<game::weapons::TurretTurn>();
+    game::TurretTurn& turn = turret.Add<game::TurretTurn>();
     turn.HorizontalAxis = yaw.object().transform();
     turn.VerticalAxis = barrel.object().transform();
     turn.EnemiesTag = std::string(game::tags::Player);

@@ -25,7 +25,7 @@
 #include "game/weapons/DamageManager.h"
 #include "game/weapons/MoverBullet.h"
 #include "game/weapons/Shell.h"
-#include "game/weapons/TurretTurn.h"
+#include "game/enemies/TurretTurn.h"
 #include "game/weapons/WeaponAlarm.h"
 
 namespace content::templates {
@@ -197,7 +197,7 @@ void RegisterTank(eng::World& world) {
     unit.m_TurnSpeed = row.turnSpeed;
     unit.currentHealth = row.health;
     // The turret keeps its gun on the hero while the tank drives (it goes with the tank's death).
-    game::weapons::TurretTurn& turn = tank.Add<game::weapons::TurretTurn>();
+    game::TurretTurn& turn = tank.Add<game::TurretTurn>();
     turn.HorizontalAxis = turretYaw;
     turn.VerticalAxis = turretPitch;
     turn.EnemiesTag = std::string(game::tags::Player);

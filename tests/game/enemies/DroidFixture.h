@@ -13,7 +13,7 @@
 #include "game/enemies/AIActivator.h"
 #include "game/enemies/AISight.h"
 #include "game/enemies/IMovementMotor.h"
-#include "game/enemies/IWeapon.h"
+#include "game/shared/IWeapon.h"
 #include "game/weapons/CombatFixture.h"
 
 namespace game::test {

@@ -81,9 +81,9 @@ TEST_P(BothOutcomesInOneFrame, TheLevelEndsOnceWithTheFirstOutcome) {
   StartupStep::Run();
   if (c.winFirst) {
     session().TaskComplete();
-    session().GameLoose(1);
+    session().GameLoose(LossReason::Drowned);
   } else {
-    session().GameLoose(1);
+    session().GameLoose(LossReason::Drowned);
     session().TaskComplete();
   }
   test::StepSeconds(world_, 2);
@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameManagerTest, ASecondLossOnlyWarnsAndTheControllerIsToldOnceWithTheFirstReason) {
   BuildLevels({test::Untimed(2)}, [](Nimbo_GameController& c) { c.ReasonBased = true; });
   Play(1);
-  session().GameLoose(1);
-  session().GameLoose(2);
+  session().GameLoose(LossReason::Drowned);
+  session().GameLoose(LossReason::Destroyed);
   EXPECT_EQ(session().GameStatus, "Loose");
   EXPECT_EQ(log_.count(eng::LogLevel::Warning, "Game loose being called multiple times !"), 1);
   test::StepSeconds(world_, 2);
@@ -136,7 +136,7 @@ TEST_F(GameManagerTest, PauseAndResumeTimerSetTheControllersFlag) {
 TEST_F(GameManagerTest, OutsideTheGameplaySceneTheOperationsLogInsteadOfCrashing) {
   session().Objectives = 2;
   session().TaskComplete();
-  session().GameLoose(0);
+  session().GameLoose(LossReason::TimeRanOut);
   session().PauseTimer();
   EXPECT_EQ(session().Objectives, 1);
   EXPECT_EQ(session().GameStatus, "Loose");

@@ -10,7 +10,7 @@
 #include "game/flow/Eagle_GameController.h"
 #include "game/flow/LevelFixture.h"
 #include "game/hero/FollowTargetCamera.h"
-#include "game/hero/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/hero/HelicopterPlayerController.h"
 #include "game/weapons/DamageManager.h"
 #include "game/weapons/WeaponController.h"

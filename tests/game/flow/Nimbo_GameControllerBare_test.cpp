@@ -92,7 +92,7 @@ TEST_F(BareLevelController, NoLevelsAtAllIsAnErrorAndEveryOperationStillAnswers)
   session().PauseTimer();
   session().ResumeTimer();
   session().TaskComplete();
-  session().GameLoose(2);
+  session().GameLoose(LossReason::Destroyed);
   test::StepSeconds(world_, 2.1);
   PressEveryButton();
 }

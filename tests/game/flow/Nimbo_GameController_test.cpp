@@ -269,14 +269,14 @@ TEST_F(LevelController, ALostLevelCreditsNoCoins) {
   level.rewards = {{0, 100, {{RewardTypes::Coins, 50}}}};
   BuildLevels({level, Untimed(1)});
   Play(1);
-  session().GameLoose(2);
+  session().GameLoose(LossReason::Destroyed);
   EXPECT_EQ(SaveData::Instance->Coins, 0);
 }
 
 TEST_F(LevelController, AFailureReasonOutsideTheListIsAnError) {
   BuildLevels({Untimed(2), Untimed(1)}, [](Nimbo_GameController& c) { c.ReasonBased = true; });
   Play(1);
-  session().GameLoose(5);
+  session().GameLoose(static_cast<LossReason>(5));
   EXPECT_TRUE(log_.contains("Game over reason for index 5 does not exist !"));
   EXPECT_FALSE(Shown("ReasonObject"));
 }
@@ -284,7 +284,7 @@ TEST_F(LevelController, AFailureReasonOutsideTheListIsAnError) {
 TEST_F(LevelController, ALossWithNothingLeftToDoSoundsLikeAWinButEndsInTheFailedPanel) {
   BuildLevels({Untimed(0), Untimed(1)});
   Play(1);
-  session().GameLoose(2);
+  session().GameLoose(LossReason::Destroyed);
   EXPECT_EQ(Played(), std::vector<std::string>{"complete@FX_AudioSource"});
   StepSeconds(world_, 1.6);
   EXPECT_TRUE(Shown("LevelFailed"));
@@ -357,7 +357,7 @@ TEST_F(LevelController, NextLevelOnTheLastPlayableLevelLoadsNothing) {
 TEST_F(LevelController, RetryBuildsTheLevelAgainWithAFreshSession) {
   BuildLevels({Untimed(2), Untimed(1)});
   Play(1);
-  session().GameLoose(1);
+  session().GameLoose(LossReason::Drowned);
   StepSeconds(world_, 4);
   ASSERT_EQ(world_.time().timeScale, 0);
   const eng::Ref<Nimbo_GameController> old(controller_);

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/hero/FlightFixture.h"
 #include "game/hero/FlightReadouts.h"
-#include "game/weapons/UIGameController.h"
+#include "game/hud/UIGameController.h"
 
 namespace game::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/GameFixture.h"
-#include "game/enemies/IHealth.h"
+#include "game/shared/IHealth.h"
 
 namespace game::test {
 

@@ -96,7 +96,7 @@ TEST_F(GamePlayScene, WhilePausedNothingUnderThePauseScreenTakesAPress) {
 
 TEST_F(GamePlayScene, ALossShowsItsReason) {
   Play(3);
-  game::GameManager::Instance().GameLoose(1);
+  game::GameManager::Instance().GameLoose(game::LossReason::Drowned);
   Seconds(2.1);
   ASSERT_TRUE(world_.Find("Canvas/LevelFailed/Box/ReasonObject/GameOverText"));
   EXPECT_EQ(controller().Game_Elements.GameOverText->text, "坠入水中");

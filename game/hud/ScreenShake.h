@@ -6,7 +6,7 @@
 // left alone.
 
 #include "engine/math/Math.h"
-#include "game/weapons/FeedbackTuning.h"
+#include "game/hud/FeedbackTuning.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/weapons/RadarSystem.h"
+#include "game/hud/RadarSystem.h"
 
 #include <algorithm>
 
-#include "engine/core/RunState.h"
+#include "engine/core/RunRef.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -11,10 +11,7 @@
 namespace game::radar {
 namespace {
 
-struct Runtime {
-  eng::Ref<RadarSystem> latest;
-};
-eng::Ref<RadarSystem>& RuntimeSlot() { return eng::RunState::Current().Get<Runtime>().latest; }
+eng::RunRef<RadarSystem> latest;
 
 void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
   if (eng::GameObject* o = object.get()) o->SetActive(shown);
@@ -28,10 +25,10 @@ void PlaceLocal(eng::GameObject& icon, const eng::Vec2& at) {
 
 }  // namespace
 
-RadarSystem* RadarSystem::runtime() { return RuntimeSlot().get(); }
+RadarSystem* RadarSystem::runtime() { return latest.get(); }
 
 void RadarSystem::Awake() {
-  RuntimeSlot() = this;
+  latest = this;
   EnemyList.reserve(64);
   camera_ = gameObject().GetComponent<eng::Camera>();
   if (!PlayerCamera) {
@@ -40,7 +37,7 @@ void RadarSystem::Awake() {
 }
 
 void RadarSystem::OnDestroy() {
-  if (RuntimeSlot().get() == this) RuntimeSlot() = nullptr;
+  latest.ForgetIf(this);
   for (Entry& e : EnemyList) {
     if (e.notifier) e.notifier->OnDestroyAction.Remove(e.subscription);
   }

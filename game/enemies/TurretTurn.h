@@ -17,7 +17,7 @@ namespace eng {
 class Animator;
 }
 
-namespace game::weapons {
+namespace game {
 
 struct weap {
   TransformRef Weapon;  // carries the gun's animator
@@ -61,4 +61,4 @@ class TurretTurn : public eng::Component {
   void FireGuns();
 };
 
-}  // namespace game::weapons
+}  // namespace game

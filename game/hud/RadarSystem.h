@@ -16,8 +16,8 @@
 #include "engine/ui/Image.h"
 #include "game/hero/AdventureBehaviour.h"
 #include "game/shared/CallbackList.h"
-#include "game/weapons/IPlayerGhost.h"
-#include "game/weapons/RadarTypes.h"
+#include "game/shared/IPlayerGhost.h"
+#include "game/hud/RadarTypes.h"
 
 namespace game::radar {
 

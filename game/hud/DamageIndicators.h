@@ -8,7 +8,7 @@
 #include <array>
 
 #include "engine/math/Math.h"
-#include "game/weapons/FeedbackTuning.h"
+#include "game/hud/FeedbackTuning.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/weapons/CombatFeedback.h"
+#include "game/hud/CombatFeedback.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/core/StateReport.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/flow/GameManager.h"
+#include "game/shared/Session.h"
 #include "game/shared/Tags.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponLauncher.h"
@@ -169,8 +169,8 @@ void CombatFeedback::Update() {
 // 1. On while the hero lives below the threshold in a running, unpaused level. 2. A beep at once,
 // then one per interval of game time. 3. The cue pulses once a beep interval.
 void CombatFeedback::UpdateWarning(float dt) {
-  const GameManager& session = GameManager::Instance();
-  const bool running = !session.GameComplete && session.GameStatus.empty() && time().timeScale > 0;
+  const ISession& session = Session();
+  const bool running = !session.LevelHalted() && !session.LevelLost() && time().timeScale > 0;
   const bool on = running && healthFraction_ > 0 && healthFraction_ < tuning.lowHealthFraction;
   if (on && !warning_) nextBeep_ = 0;
   warning_ = on;

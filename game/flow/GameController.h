@@ -16,8 +16,8 @@
 #include "game/hero/InputController.h"
 #include "game/hero/PlayerController.h"
 #include "game/shared/CallbackList.h"
-#include "game/weapons/IPlayerGhost.h"
-#include "game/weapons/UIGameController.h"
+#include "game/shared/IPlayerGhost.h"
+#include "game/hud/UIGameController.h"
 
 namespace game {
 

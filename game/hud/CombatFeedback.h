@@ -20,9 +20,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shared/CombatEvents.h"
-#include "game/weapons/DamageIndicators.h"
-#include "game/weapons/FeedbackTuning.h"
-#include "game/weapons/ScreenShake.h"
+#include "game/hud/DamageIndicators.h"
+#include "game/hud/FeedbackTuning.h"
+#include "game/hud/ScreenShake.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/enemies/DealDamage.h"
 #include "game/enemies/Health.h"
 #include "game/enemies/RoboHealth.h"
-#include "game/weapons/CombatFeedback.h"
+#include "game/hud/CombatFeedback.h"
 #include "game/weapons/CombatFixture.h"
 #include "game/weapons/Damage.h"
 #include "game/weapons/DamageManager.h"

@@ -2,13 +2,13 @@
 // Anything that takes the per-step list of input action codes (flight model, weapon controller).
 
 #include "engine/core/Component.h"
-#include "game/hero/ActionCode.h"
+#include "game/shared/ActionCode.h"
 
-namespace game::weapons {
+namespace game {
 
 class ActionModel : public eng::Component {
  public:
   virtual void ApplyPhysicActions(const ActionList&) {}
 };
 
-}  // namespace game::weapons
+}  // namespace game

@@ -3,7 +3,7 @@
 
 #include "game/hero/FlightFixture.h"
 #include "game/hero/FollowTargetCamera.h"
-#include "game/hero/GameController.h"
+#include "game/flow/GameController.h"
 
 namespace game::test {
 namespace {

@@ -1,10 +1,10 @@
-#include "game/hero/GameController.h"
+#include "game/flow/GameController.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RunState.h"
+#include "engine/core/RunRef.h"
 #include "engine/core/StateReport.h"
 #include "game/hero/HelicopterPhysicsModel.h"
 #include "engine/core/World.h"
@@ -13,19 +13,15 @@
 namespace game {
 namespace {
 
-// The latest controller of this run.
-struct Runtime {
-  eng::Ref<GameController> latest;
-};
-eng::Ref<GameController>& RuntimeSlot() { return eng::RunState::Current().Get<Runtime>().latest; }
+eng::RunRef<GameController> latest;
 
 }  // namespace
 
-GameController* GameController::runtime() { return RuntimeSlot().get(); }
+GameController* GameController::runtime() { return latest.get(); }
 
 void GameController::Initialize() {
   initialised_ = true;
-  RuntimeSlot() = this;
+  latest = this;
   if (!UiGameController) UiGameController = world().FindObjectOfType<UIGameController>();
   if (!InputController) InputController = world().FindObjectOfType<game::InputController>();
   if (!FollowTargetCamera) FollowTargetCamera = world().FindObjectOfType<game::FollowTargetCamera>();
@@ -52,7 +48,7 @@ nlohmann::ordered_json GameController::Report() const {
 
 void GameController::OnDestroy() {
   eng::StateReport::Remove("vehiclePlayer");
-  if (RuntimeSlot().get() == this) RuntimeSlot() = nullptr;
+  latest.ForgetIf(this);
   // The players outlive their subscriptions to a controller that is gone.
   for (const Subscription& s : subscriptions_) {
     if (s.player) s.player->OnDestroyAction.Remove(s.id);

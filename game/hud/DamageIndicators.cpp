@@ -1,4 +1,4 @@
-#include "game/weapons/DamageIndicators.h"
+#include "game/hud/DamageIndicators.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/enemies/DamageInfo.h"
+#include "game/shared/DamageInfo.h"
 
 #include "engine/core/GameObject.h"
 

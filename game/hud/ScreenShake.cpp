@@ -1,4 +1,4 @@
-#include "game/weapons/ScreenShake.h"
+#include "game/hud/ScreenShake.h"
 
 #include <algorithm>
 #include <cmath>

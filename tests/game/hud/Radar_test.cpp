@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hero/PlayerController.h"
-#include "game/weapons/RadarSystem.h"
+#include "game/hud/RadarSystem.h"
 
 namespace game::test {
 namespace {

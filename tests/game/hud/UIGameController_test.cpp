@@ -5,7 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "game/hero/PlayerController.h"
 #include "game/weapons/CombatFixture.h"
-#include "game/weapons/UIGameController.h"
+#include "game/hud/UIGameController.h"
 
 namespace game::test {
 namespace {

@@ -1,10 +1,10 @@
-#include "game/weapons/UIGameController.h"
+#include "game/hud/UIGameController.h"
 
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StateReport.h"
-#include "engine/core/RunState.h"
+#include "engine/core/RunRef.h"
 #include "engine/services/Log.h"
 #include "game/hero/PlayerController.h"
 #include "game/shared/FloatText.h"
@@ -12,11 +12,7 @@
 namespace game {
 namespace {
 
-// `runtime` belongs to the run, as every class-level field does: a new world starts without one.
-struct RuntimeHolder {
-  eng::Ref<UIGameController> slot;
-};
-eng::Ref<UIGameController>& RuntimeSlot() { return eng::RunState::Current().Get<RuntimeHolder>().slot; }
+eng::RunRef<UIGameController> latest;
 
 void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -24,10 +20,11 @@ void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
 
 }  // namespace
 
-UIGameController* UIGameController::runtime() { return RuntimeSlot().get(); }
+UIGameController* UIGameController::runtime() { return latest.get(); }
 
 UIGameController::UIGameController() {
-  RuntimeSlot() = this;
+  latest = this;
+  FlightReadoutDisplay::Offer(this);
   eng::StateReport::Add("weaponsHud", [] {
     const UIGameController* hud = runtime();
     if (!hud) return nlohmann::ordered_json();
@@ -49,8 +46,9 @@ UIGameController::UIGameController() {
 void UIGameController::OnDestroy() {
   // The hero may outlive the HUD: its notifications must not reach a freed one.
   Unsubscribe();
-  if (RuntimeSlot().get() == this) {
-    RuntimeSlot() = nullptr;
+  FlightReadoutDisplay::Withdraw(this);
+  if (latest.get() == this) {
+    latest = nullptr;
     eng::StateReport::Remove("weaponsHud");
   }
 }

@@ -13,15 +13,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/hero/FlightReadouts.h"
 #include "game/shared/CallbackList.h"
 #include "game/weapons/DamageManager.h"
-#include "game/weapons/IPlayerGhost.h"
+#include "game/shared/IPlayerGhost.h"
 #include "game/weapons/WeaponAlarm.h"
 #include "game/weapons/WeaponController.h"
 
 namespace game {
 
-class UIGameController : public eng::Component, public IPlayerGhost {
+class UIGameController : public eng::Component, public IPlayerGhost, public FlightReadoutDisplay {
  public:
   // The most recently created HUD, or null.
   static UIGameController* runtime();
@@ -49,6 +50,7 @@ class UIGameController : public eng::Component, public IPlayerGhost {
   void OnDestroy() override;
 
   void SetPlayer(PlayerController& player) override;
+  FlightReadoutViews ReadoutViews() const override { return {HeigthUpView, EngineForceView, UpDragView, HeigthView}; }
   void DeletePlayer(PlayerController& player) override;
   void PlayerHPChanged(float percent);
   void OnChangeCurrentWeapon();

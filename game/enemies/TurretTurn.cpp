@@ -1,11 +1,11 @@
-#include "game/weapons/TurretTurn.h"
+#include "game/enemies/TurretTurn.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
 #include "game/enemies/DroidReport.h"
 
-namespace game::weapons {
+namespace game {
 
 void TurretTurn::Start() {
   ReportDroids();
@@ -114,4 +114,4 @@ void TurretTurn::FireGuns() {
   }
 }
 
-}  // namespace game::weapons
+}  // namespace game

@@ -2,7 +2,7 @@
 // Anything that takes damage records (the droids' health components). Found on a hit
 // collider's object like a component.
 
-#include "game/enemies/DamageInfo.h"
+#include "game/shared/DamageInfo.h"
 
 namespace game {
 

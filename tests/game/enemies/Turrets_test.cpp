@@ -8,14 +8,13 @@
 #include "game/weapons/AILook.h"
 #include "game/weapons/AutoLook.h"
 #include "game/weapons/CombatFixture.h"
-#include "game/weapons/TurretTurn.h"
+#include "game/enemies/TurretTurn.h"
 #include "game/weapons/WeaponAlarm.h"
 
 namespace game::test {
 namespace {
 
 using eng::Vec3;
-using weapons::TurretTurn;
 
 class TurretTest : public CombatFixture {
  protected:

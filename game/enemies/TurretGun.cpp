@@ -1,10 +1,10 @@
-#include "game/weapons/TurretGun.h"
+#include "game/enemies/TurretGun.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "game/enemies/IWeapon.h"
+#include "game/shared/IWeapon.h"
 
-namespace game::weapons {
+namespace game {
 
 TurretGun::TurretGun() { OnMessage("FireShot", &TurretGun::FireShot); }
 
@@ -16,4 +16,4 @@ void TurretGun::FireShot() {
   if (eng::Animator* animator = gameObject().GetComponent<eng::Animator>()) animator->SetBool("Fire", false);
 }
 
-}  // namespace game::weapons
+}  // namespace game

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 
-namespace game::weapons {
+namespace game {
 
 class TurretGun : public eng::Component {
  public:
@@ -17,4 +17,4 @@ class TurretGun : public eng::Component {
   int shots_ = 0;
 };
 
-}  // namespace game::weapons
+}  // namespace game
