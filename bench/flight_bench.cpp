@@ -13,17 +13,17 @@
 #include <filesystem>
 #include <memory>
 
-#include "content/Content.h"
 #include "BenchWindow.h"
 #include "HeapAllocations.h"
+#include "content/Content.h"
 #include "engine/channel/ActivityBridge.h"
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/input/Input.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/GameController.h"
+#include "game/flow/GameManager.h"
 #include "game/weapons/DamageManager.h"
 
 namespace {

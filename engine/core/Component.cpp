@@ -17,9 +17,10 @@ bool Component::CompareTag(std::string_view t) const { return gameObject_->tag =
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
 void Component::Answer(MessageHandler handler) {
-  if (!contract::Holds(gameObject_ == nullptr, "OnMessage(\"" + handler.name +
-                                                   "\") on a component already added to an object: declare every "
-                                                   "message a component answers in its constructor")) {
+  if (!contract::Holds(gameObject_ == nullptr, [&] {
+        return "OnMessage(\"" + handler.name +
+               "\") on a component already added to an object: declare every message a component answers in its constructor";
+      })) {
     return;
   }
   messageHandlers_.push_back(std::move(handler));

@@ -11,6 +11,7 @@
 //     return fallback;
 
 #include "engine/core/SourceLocation.h"
+#include <concepts>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -31,6 +32,12 @@ void SetPolicy(OnBreach policy);
 // under LogAndContinue, returns false.
 inline bool Holds(bool condition, std::string_view likelyCause,
                   SourceLocation where = SourceLocation::current());
+
+// The same, for a cause that names values of the moment (an index, a name): `describeCause` builds
+// the text only once the contract is broken, so a check that holds costs no string.
+template <class DescribeCause>
+  requires std::invocable<DescribeCause> && std::convertible_to<std::invoke_result_t<DescribeCause>, std::string_view>
+bool Holds(bool condition, DescribeCause&& describeCause, SourceLocation where = SourceLocation::current());
 
 // Reports a broken contract (see Holds). Returns only under LogAndContinue.
 void Breach(std::string_view likelyCause, const SourceLocation& where);
@@ -57,6 +64,16 @@ inline bool Holds(bool condition, std::string_view likelyCause, SourceLocation w
   if (condition) [[likely]]
     return true;
   Breach(likelyCause, where);
+  return false;
+}
+
+template <class DescribeCause>
+  requires std::invocable<DescribeCause> && std::convertible_to<std::invoke_result_t<DescribeCause>, std::string_view>
+bool Holds(bool condition, DescribeCause&& describeCause, SourceLocation where) {
+  if (condition) [[likely]]
+    return true;
+  const std::string cause(describeCause());
+  Breach(cause, where);
   return false;
 }
 

@@ -36,7 +36,11 @@ void Sweep(Vec2 centre, float startDegrees, float sweepDegrees, std::vector<Vec2
     along = std::fmod(std::fmod(along, 360.0f) + 360.0f, 360.0f);
     if (along > 0 && along < std::fabs(sweepDegrees)) angles[count++] = along;
   }
-  std::sort(angles.begin(), angles.begin() + count);
+  // At most six values: sorted in place by insertion (std::sort's unrolled steps read as out of
+  // bounds to the compiler's array checks).
+  for (size_t i = 1; i < count; ++i) {
+    for (size_t j = i; j > 0 && angles[j] < angles[j - 1]; --j) std::swap(angles[j], angles[j - 1]);
+  }
   points.push_back(centre);
   const float sign = sweepDegrees < 0 ? -1.0f : 1.0f;
   for (size_t i = 0; i < count; ++i) points.push_back(OnBorder(centre, startDegrees + sign * angles[i]));

@@ -10,11 +10,11 @@ namespace eng {
 struct InputAxisDefinition {
   enum class Type { KeyOrMouseButton, MouseMovement, JoystickAxis };
 
-  std::string name;
-  std::string positiveButton;     // key names as KeyCodeFromName reads them; empty for none
-  std::string negativeButton;
-  std::string altPositiveButton;
-  std::string altNegativeButton;
+  std::string name{};
+  std::string positiveButton{};     // key names as KeyCodeFromName reads them; empty for none
+  std::string negativeButton{};
+  std::string altPositiveButton{};
+  std::string altNegativeButton{};
   float gravity = 3;              // units per second back to 0 once the keys are released
   float dead = 0.001f;            // joystick values smaller than this read 0
   float sensitivity = 3;          // keys: units per second towards the target; mouse/joystick: a multiplier

@@ -62,7 +62,9 @@ std::unordered_map<std::string, KeyCode> BuildLookup() {
   for (const auto& [name, key] : aliases) lookup.emplace(name, key);
   for (int d = 0; d <= 9; ++d) {
     lookup.emplace(std::to_string(d), static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + d));
-    lookup.emplace("[" + std::to_string(d) + "]", static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad0) + d));
+    std::string keypad = "[";
+    keypad.append(std::to_string(d)).push_back(']');
+    lookup.emplace(std::move(keypad), static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad0) + d));
   }
   for (int b = 0; b <= 6; ++b) lookup.emplace("mouse" + std::to_string(b), MouseButtonKey(b));
   for (int b = 0; b <= 19; ++b) {

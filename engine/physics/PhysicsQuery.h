@@ -33,7 +33,7 @@ struct RayQuery {
   float maxDistance = math::kInfinity;   // metres
   uint32_t layerMask = kDefaultRaycastLayers;
   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
-  QueryIgnore ignore;
+  QueryIgnore ignore{};
 };
 
 struct SphereQuery {
@@ -41,7 +41,7 @@ struct SphereQuery {
   float radius = 0.0f;  // metres; negative or NaN finds nothing
   uint32_t layerMask = kAllLayers;
   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
-  QueryIgnore ignore;
+  QueryIgnore ignore{};
 };
 
 // One sphere's share of a batched overlap (PhysicsWorld::OverlapSphereBatch).

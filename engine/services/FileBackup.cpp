@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Stamp(int year, int month, int day, int hour, int minute, int second) {
-  char text[32];
+  char text[72];  // room for any six ints, so nothing is ever cut
   std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", year, month, day, hour, minute, second);
   return text;
 }

@@ -88,7 +88,8 @@ bool UIRaycaster::ClickAt(World& world, Vec2 screenPoint) {
 }
 
 bool UIRaycaster::ClickPath(World& world, std::string_view path) {
-  const std::string quoted = "\"" + std::string(path) + "\"";
+  std::string quoted = "\"";
+  quoted.append(path).push_back('"');
   // An active object at the path wins over a hidden one listed before it.
   GameObject* object = world.Find(path);
   if (!object) object = world.FindIncludingInactive(path);

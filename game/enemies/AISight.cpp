@@ -4,8 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/shared/IHealth.h"
 #include "game/enemies/Sight.h"
+#include "game/shared/IHealth.h"
 #include "game/shared/Tags.h"
 
 namespace game {

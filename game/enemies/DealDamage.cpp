@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "game/shared/IHealth.h"
 #include "game/shared/CombatEvents.h"
+#include "game/shared/IHealth.h"
 #include "game/shared/Messages.h"
 #include "game/shared/Tags.h"
 

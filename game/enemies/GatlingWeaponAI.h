@@ -6,9 +6,9 @@
 
 #include "engine/core/TemplateRegistry.h"
 #include "engine/physics/RaycastHit.h"
-#include "game/shared/DamageInfo.h"
 #include "game/enemies/SmallObjectPool.h"
 #include "game/enemies/WeaponAI.h"
+#include "game/shared/DamageInfo.h"
 
 namespace eng {
 class Light;
@@ -21,10 +21,10 @@ namespace game {
 struct GunBarrel {
   TransformRef barrel;
   float offset = 0;
-  eng::Ref<eng::ParticleSystem> muzzle;
-  eng::Ref<eng::ParticleSystem> smoke;
-  eng::Ref<eng::ParticleSystem> shells;  // found under the muzzle at creation
-  eng::RaycastHit hit;
+  eng::Ref<eng::ParticleSystem> muzzle{};
+  eng::Ref<eng::ParticleSystem> smoke{};
+  eng::Ref<eng::ParticleSystem> shells{};  // found under the muzzle at creation
+  eng::RaycastHit hit{};
   DamageInfo damage{DamageType::Bullet, 0};
 };
 

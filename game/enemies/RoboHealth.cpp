@@ -6,9 +6,9 @@
 #include "engine/services/Log.h"
 #include "game/enemies/EnemyReport.h"
 #include "game/enemies/TagHealthBar.h"
-#include "game/shared/Session.h"
 #include "game/shared/CombatEvents.h"
 #include "game/shared/MinimapMarkers.h"
+#include "game/shared/Session.h"
 #include "game/shared/Tags.h"
 #include "game/weapons/Spawning.h"
 

@@ -1,5 +1,6 @@
 #include "game/enemies/SmallObjectPool.h"
 
+#include "engine/core/Contract.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
 #include "game/shared/PoolWarmUp.h"
@@ -30,6 +31,11 @@ eng::GameObject* SmallObjectPool::Container() const { return container_.get(); }
 eng::GameObject* SmallObjectPool::Get() {
   const int size = static_cast<int>(pool.size());
   if (size == 0) return nullptr;
+  if (!eng::contract::Holds(cacheIndex >= 0 && cacheIndex < size, [&] {
+        return "SmallObjectPool " + name + ": cacheIndex " + std::to_string(cacheIndex) + " outside its " +
+               std::to_string(size) + " copies (set from outside, or the pool was cut down)";
+      }))
+    cacheIndex = 0;
   eng::GameObject* result = nullptr;
   for (int examined = 0; examined < size; ++examined) {
     eng::GameObject* copy = pool[static_cast<size_t>(cacheIndex)].get();

@@ -11,17 +11,13 @@
 #include "game/channel/ClientIde.h"
 #include "game/channel/ClientIdeSystem.h"
 #include "game/flow/GameManager.h"
-#include "game/shared/MinimapMarkers.h"
 #include "game/hud/RadarSystem.h"
+#include "game/shared/MinimapMarkers.h"
+#include "game/shared/SetShown.h"
 #include "game/shared/Tags.h"
 
 namespace game {
 namespace {
-
-void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
-  if (eng::GameObject* o = object.get()) o->SetActive(shown);
-}
-
 eng::GameObject* At(const std::vector<eng::Ref<eng::GameObject>>& list, size_t index) {
   return index < list.size() ? list[index].get() : nullptr;
 }

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RunRef.h"
 #include "engine/core/StateReport.h"
-#include "game/hero/HelicopterPhysicsModel.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
+#include "game/hero/HelicopterPhysicsModel.h"
 
 namespace game {
 namespace {

@@ -15,9 +15,9 @@
 #include "game/hero/FollowTargetCamera.h"
 #include "game/hero/InputController.h"
 #include "game/hero/PlayerController.h"
+#include "game/hud/UIGameController.h"
 #include "game/shared/CallbackList.h"
 #include "game/shared/IPlayerGhost.h"
-#include "game/hud/UIGameController.h"
 
 namespace game {
 

@@ -10,14 +10,10 @@
 #include "engine/services/Log.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StartupStep.h"
+#include "game/shared/SetShown.h"
 
 namespace game {
 namespace {
-
-void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
-  if (eng::GameObject* o = object.get()) o->SetActive(active);
-}
-
 // A countdown field padded to two digits; a negative value keeps its sign in front of the padded
 // digits ("-01"), the way a timed level given no time at all shows its first tick.
 std::string TwoDigits(int value) {
@@ -80,7 +76,7 @@ bool Nimbo_GameController::InitLevel() {
   for (const auto* panel : {&Game_Elements.LevelComplete, &Game_Elements.FinalComplete, &Game_Elements.LevelFailed,
                             &Game_Elements.GameExit, &Game_Elements.LoadingScreen, &Game_Elements.PauseMenu,
                             &Game_Elements.HelpScreen}) {
-    SetActive(*panel, false);
+    SetShown(*panel, false);
   }
   if (!CurrentLevelData() && !Levels.empty()) {
     // A level number the scene does not define (a stale choice, a bad --level): play the first.
@@ -97,7 +93,7 @@ bool Nimbo_GameController::InitLevel() {
   if (!level->Objectives.empty()) {
     for (size_t j = 0; j < level->Objectives.size(); ++j) {
       const Objectives_Info& objective = level->Objectives[j];
-      SetActive(objective.FinishPoint, false);
+      SetShown(objective.FinishPoint, false);
       if (objective.Instruction.empty()) {
         eng::Log::Warning("Please write insctruction for Level->" + std::to_string(GameManager::Instance().CurrentLevel) +
                           " Objective->" + std::to_string(j + 1) + " in the inspector !");
@@ -159,7 +155,7 @@ void Nimbo_GameController::LevelDecisions() {
   if (!level) return;
   if (!level->Objectives.empty()) ActivateFinishPoint();
   isTimerEnabled = level->isTimeBased;
-  SetActive(Game_Elements.Timer, isTimerEnabled);
+  SetShown(Game_Elements.Timer, isTimerEnabled);
   if (isTimerEnabled) {
     GameTimer();
     InvokeRepeating(kTimerKey, [this] { GameTimer(); }, 1, 1);
@@ -174,13 +170,13 @@ void Nimbo_GameController::ActivateFinishPoint() {
   const std::vector<Objectives_Info>& objectives = level->Objectives;
   const int count = static_cast<int>(objectives.size());
   if (FinishCount == 0) {
-    if (count > 0) SetActive(objectives[0].FinishPoint, true);
+    if (count > 0) SetShown(objectives[0].FinishPoint, true);
     ShowInstruction();
     return;
   }
-  if (FinishCount - 1 < count) SetActive(objectives[static_cast<size_t>(FinishCount - 1)].FinishPoint, false);
+  if (FinishCount - 1 < count) SetShown(objectives[static_cast<size_t>(FinishCount - 1)].FinishPoint, false);
   if (FinishCount >= count) return;  // the last objective is done: no instruction
-  SetActive(objectives[static_cast<size_t>(FinishCount)].FinishPoint, true);
+  SetShown(objectives[static_cast<size_t>(FinishCount)].FinishPoint, true);
   ShowInstruction();
 }
 
@@ -205,10 +201,10 @@ void Nimbo_GameController::GameTimer() {
   ShowTime(time);
   if (LevelTime > 0 && LevelTime <= 15) {
     MarkTimeRunningOut();
-    SetActive(SFX_Elements.CountDown, true);
-    if (session.Objectives <= 0) SetActive(SFX_Elements.CountDown, false);
+    SetShown(SFX_Elements.CountDown, true);
+    if (session.Objectives <= 0) SetShown(SFX_Elements.CountDown, false);
   } else if (LevelTime == 0 && !lost && session.Objectives >= 1) {
-    SetActive(SFX_Elements.CountDown, false);
+    SetShown(SFX_Elements.CountDown, false);
     session.GameLoose(LossReason::TimeRanOut);
   }
 }

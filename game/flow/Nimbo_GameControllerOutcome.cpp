@@ -2,6 +2,7 @@
 // buttons.
 #include <cmath>
 
+#include "engine/core/Contract.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
 #include "game/channel/ClientIde.h"
@@ -9,14 +10,10 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Nimbo_GameController.h"
 #include "game/flow/Nimbo_SaveLoad.h"
+#include "game/shared/SetShown.h"
 
 namespace game {
 namespace {
-
-void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
-  if (eng::GameObject* o = object.get()) o->SetActive(active);
-}
-
 const char* RewardTypeName(RewardTypes type) {
   switch (type) {
     case RewardTypes::Coins: return "Coins";
@@ -72,12 +69,12 @@ void Nimbo_GameController::OnLevelCheck(int reason) {
 }
 
 void Nimbo_GameController::SilenceMusic() {
-  for (const eng::Ref<eng::GameObject>& loop : SFX_Elements.BGMusicLoops) SetActive(loop, false);
+  for (const eng::Ref<eng::GameObject>& loop : SFX_Elements.BGMusicLoops) SetShown(loop, false);
 }
 
 void Nimbo_GameController::SetGameOverReason(int index) {
   if (index >= 0 && index < static_cast<int>(States.size())) {
-    SetActive(Game_Elements.ReasonObject, true);
+    SetShown(Game_Elements.ReasonObject, true);
     ShowGameOverReason(States[static_cast<size_t>(index)]);
   } else {
     eng::Log::Error("Game over reason for index " + std::to_string(index) + " does not exist !");
@@ -96,7 +93,14 @@ void Nimbo_GameController::GiveRewards() {
 }
 
 void Nimbo_GameController::CalculateRewardAmount(int index) {
-  const Level_Data& level = *CurrentLevelData();
+  const Level_Data* current = CurrentLevelData();
+  if (!eng::contract::Holds(current && index >= 0 && index < static_cast<int>(current->RewardLevels.size()), [&] {
+        return "CalculateRewardAmount(" + std::to_string(index) + ") " +
+               (current ? "with " + std::to_string(current->RewardLevels.size()) + " reward bands" : std::string("with no current level")) +
+               ": bands are weighed for the level being won";
+      }))
+    return;
+  const Level_Data& level = *current;
   const int total = level.Minutes * 60 + level.Seconds;
   // Single precision like the rest of the level clock; 0/0 (an untimed level without a time) is
   // not a number and matches no band.
@@ -131,10 +135,10 @@ eng::Routine Nimbo_GameController::EndSequence() {
   GameManager& session = GameManager::Instance();
   CancelInvoke(kTimerKey);
   session.PauseTimer();
-  SetActive(SFX_Elements.CountDown, false);
+  SetShown(SFX_Elements.CountDown, false);
   if (session.GameStatus == GameManager::kLoose) {
     co_await eng::WaitForSeconds(GameLooseDelay);
-    SetActive(Game_Elements.LevelFailed, true);
+    SetShown(Game_Elements.LevelFailed, true);
     RequestNativeAd("104", "104");
     eng::Log::Info("关卡失败");
     session.GameComplete = true;
@@ -147,11 +151,11 @@ eng::Routine Nimbo_GameController::EndSequence() {
     co_await eng::WaitForSeconds(GameWinDelay);
     session.GameComplete = true;
     if (currentLevel == PlayableLevels) {
-      SetActive(Game_Elements.FinalComplete, true);
+      SetShown(Game_Elements.FinalComplete, true);
       RequestNativeAd("101", "108");
       eng::Log::Info("关卡完成");
     } else {
-      SetActive(Game_Elements.LevelComplete, true);
+      SetShown(Game_Elements.LevelComplete, true);
       RequestNativeAd("103", "103");
       eng::Log::Info("关卡胜利");
     }
@@ -184,7 +188,7 @@ void Nimbo_GameController::ResumeGame() {
 }
 
 void Nimbo_GameController::RetryLevel() {
-  SetActive(Game_Elements.LoadingScreen, true);
+  SetShown(Game_Elements.LoadingScreen, true);
   world().LoadScene(world().activeScene().buildIndex());
   RequestNativeAd("102", "108");
   eng::Log::Info("重新开始");
@@ -193,7 +197,7 @@ void Nimbo_GameController::RetryLevel() {
 void Nimbo_GameController::NextLevel() {
   if (currentLevel != PlayableLevels) {
     GameManager::Instance().CurrentLevel += 1;
-    SetActive(Game_Elements.LoadingScreen, true);
+    SetShown(Game_Elements.LoadingScreen, true);
     LoadSceneNamed(NextScene);
   }
   RequestNativeAd("108", "101");
@@ -201,7 +205,7 @@ void Nimbo_GameController::NextLevel() {
 }
 
 void Nimbo_GameController::MainMenu() {
-  SetActive(Game_Elements.LoadingScreen, true);
+  SetShown(Game_Elements.LoadingScreen, true);
   LoadSceneNamed(PreviousScene);
   RequestNativeAd("106", "108");
   eng::Log::Info("返回主界面");

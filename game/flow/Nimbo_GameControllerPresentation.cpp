@@ -16,7 +16,8 @@ void Nimbo_GameController::ShowTime(const std::string& text) {
 }
 
 void Nimbo_GameController::ShowEarnedCoins() {
-  const std::string text = "+" + std::to_string(earnedCoins) + " 金币";
+  std::string text = "+";
+  text.append(std::to_string(earnedCoins)).append(" 金币");
   for (const eng::Ref<eng::Text>& label : Game_Elements.EarnedCoinsTexts) {
     if (eng::Text* t = label.get()) t->text = text;
   }

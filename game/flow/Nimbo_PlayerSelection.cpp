@@ -8,16 +8,12 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/SaveData.h"
 #include "game/flow/StartupStep.h"
+#include "game/shared/SetShown.h"
 
 namespace game {
 
 namespace {
-
 constexpr float kShowFullFrom = 0.9f;  // a load this far along is as good as done on the bar
-
-void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
-  if (eng::GameObject* o = object.get()) o->SetActive(active);
-}
 
 void Fill(const eng::Ref<eng::Image>& bar, int stat) {
   if (eng::Image* image = bar.get()) image->SetFillAmount(static_cast<float>(stat) / 100.0f);
@@ -40,7 +36,7 @@ void Nimbo_PlayerSelection::Start() {
   world().time().timeScale = 1;
   eng::Audio::Of(world()).SetPause(false);
   ShowProgress(Selection_UI.FillBar, 0);
-  SetActive(Selection_UI.LoadingScreen, false);
+  SetShown(Selection_UI.LoadingScreen, false);
   StartupStep::Run();
   GetPlayerInfo();
 }
@@ -51,7 +47,7 @@ void Nimbo_PlayerSelection::GetPlayerInfo() {
                     std::to_string(Players.size()) + "): nothing is shown");
     return;
   }
-  for (size_t i = 0; i < Players.size(); ++i) SetActive(Players[i].PlayerObject, static_cast<int>(i) == current);
+  for (size_t i = 0; i < Players.size(); ++i) SetShown(Players[i].PlayerObject, static_cast<int>(i) == current);
 
   PlayerAttributes& shown = Players[static_cast<size_t>(current)];
   Fill(Selection_UI.Speed_Bar, shown.Speed);
@@ -64,11 +60,11 @@ void Nimbo_PlayerSelection::GetPlayerInfo() {
   if (eng::Button* play = Selection_UI.PlayBtn.get()) play->interactable = !shown.Locked;
 
   if (current == 0) {
-    SetActive(Selection_UI.PrevBtn, false);
-    SetActive(Selection_UI.NextBtn, true);
+    SetShown(Selection_UI.PrevBtn, false);
+    SetShown(Selection_UI.NextBtn, true);
   } else {
-    SetActive(Selection_UI.PrevBtn, true);
-    SetActive(Selection_UI.NextBtn, current != static_cast<int>(Players.size()) - 1);
+    SetShown(Selection_UI.PrevBtn, true);
+    SetShown(Selection_UI.NextBtn, current != static_cast<int>(Players.size()) - 1);
   }
 }
 
@@ -88,7 +84,7 @@ void Nimbo_PlayerSelection::PlayLevel() {
   // The robot plays the robot levels: its own level, straight into the gameplay scene.
   const bool ownLevel = current >= 0 && current < static_cast<int>(Players.size()) && Players[static_cast<size_t>(current)].StartLevel > 0;
   if (ownLevel) session.CurrentLevel = Players[static_cast<size_t>(current)].StartLevel;
-  SetActive(Selection_UI.LoadingScreen, true);
+  SetShown(Selection_UI.LoadingScreen, true);
   // A second press while loading keeps the running load rather than queueing the scene twice.
   if (!async || async->isDone) async = world().LoadSceneAsync(SceneName(ownLevel ? Scenes::GamePlay : NextScene));
 }

@@ -4,8 +4,8 @@
 // the camera's place inside the rig. Without a target it stays where it is.
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/shared/IPlayerGhost.h"
 
 namespace game {

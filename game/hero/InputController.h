@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/shared/ActionCode.h"
 #include "game/hero/InputModel.h"
+#include "game/shared/ActionCode.h"
 #include "game/shared/CallbackList.h"
 
 namespace game {

@@ -19,10 +19,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shared/CombatEvents.h"
 #include "game/hud/DamageIndicators.h"
 #include "game/hud/FeedbackTuning.h"
 #include "game/hud/ScreenShake.h"
+#include "game/shared/CombatEvents.h"
 
 namespace game {
 

@@ -1,6 +1,9 @@
 #include "game/hud/DamageIndicators.h"
 
 #include <cmath>
+#include <string>
+
+#include "engine/core/Contract.h"
 
 namespace game {
 
@@ -50,6 +53,10 @@ void DamageIndicators::Step(float seconds, const eng::Vec3& hero, const eng::Vec
 }
 
 float DamageIndicators::Alpha(const FeedbackTuning& tuning, int i) const {
+  if (!eng::contract::Holds(i >= 0 && i < kSlots, [&] {
+        return "DamageIndicators::Alpha(" + std::to_string(i) + "): there are " + std::to_string(kSlots) + " slots";
+      }))
+    return 0;
   const Indicator& slot = slots_[static_cast<size_t>(i)];
   if (!slot.active || tuning.indicatorSeconds <= 0) return 0;
   return eng::math::Clamp01(slot.timeLeft / tuning.indicatorSeconds);

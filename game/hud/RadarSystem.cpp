@@ -7,15 +7,11 @@
 #include "engine/services/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hero/PlayerController.h"
+#include "game/shared/SetShown.h"
 
 namespace game::radar {
 namespace {
-
 eng::RunRef<RadarSystem> latest;
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-  if (eng::GameObject* o = object.get()) o->SetActive(shown);
-}
 
 // UI icons are placed by their rectangle; anything else by its local position.
 void PlaceLocal(eng::GameObject& icon, const eng::Vec2& at) {
@@ -160,8 +156,8 @@ void RadarSystem::Draw(Entry& entry, const eng::Transform& hero, float heroYaw) 
     const eng::Vec3 s = camera_ ? camera_->WorldToScreenPoint(target) : eng::Vec3(0.0f);
     const float w = Backgroung && Backgroung->rectTransform() ? Backgroung->rectTransform()->rect().width : 0.0f;
     if (eng::GameObject* blip = entry.icons.EnemyPoint.get()) PlaceLocal(*blip, {(s.x - w) * 0.5f, (s.y - w) * 0.5f});
-    Show(entry.icons.EnemyPoint, true);
-    Show(entry.icons.EnemyArrow, false);
+    SetShown(entry.icons.EnemyPoint, true);
+    SetShown(entry.icons.EnemyArrow, false);
     return;
   }
   const eng::Vec3 kept = radar.eulerAngles();
@@ -171,8 +167,8 @@ void RadarSystem::Draw(Entry& entry, const eng::Transform& hero, float heroYaw) 
     arrow->transform().SetLocalRotation(eng::math::AngleAxis(towards - heroYaw, {0, 0, -1}));
   }
   radar.SetEulerAngles(kept);
-  Show(entry.icons.EnemyArrow, true);
-  Show(entry.icons.EnemyPoint, false);
+  SetShown(entry.icons.EnemyArrow, true);
+  SetShown(entry.icons.EnemyPoint, false);
 }
 
 }  // namespace game::radar

@@ -15,9 +15,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/hero/AdventureBehaviour.h"
+#include "game/hud/RadarTypes.h"
 #include "game/shared/CallbackList.h"
 #include "game/shared/IPlayerGhost.h"
-#include "game/hud/RadarTypes.h"
 
 namespace game::radar {
 

@@ -3,20 +3,16 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/StateReport.h"
 #include "engine/core/RunRef.h"
+#include "engine/core/StateReport.h"
 #include "engine/services/Log.h"
 #include "game/hero/PlayerController.h"
 #include "game/shared/FloatText.h"
+#include "game/shared/SetShown.h"
 
 namespace game {
 namespace {
-
 eng::RunRef<UIGameController> latest;
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -70,7 +66,7 @@ int UIGameController::IconIndex(weapons::WeaponType type) {
 void UIGameController::SetPlayer(PlayerController& player) {
   // The hero switch binds the eagle and the police car in turn: the one let go of stops reaching us.
   Unsubscribe();
-  Show(PlayerUI, true);
+  SetShown(PlayerUI, true);
   eng::GameObject& hero = player.gameObject();
   WeaponController = hero.GetComponentInChildren<weapons::WeaponController>();
   WeaponAlarm = hero.GetComponentInChildren<weapons::WeaponAlarm>();
@@ -90,17 +86,17 @@ void UIGameController::SetPlayer(PlayerController& player) {
   if (WeaponAlarm) {
     radar_ = WeaponAlarm->OnRadarAlarm.Add([this](bool on) { SetRadarAlarm(on); });
     rocket_ = WeaponAlarm->OnRocketAlarm.Add([this](bool on) { SetRocketAlarm(on); });
-    Show(RocketAlarm, false);
-    Show(EnemyRadarAlarm, false);
+    SetShown(RocketAlarm, false);
+    SetShown(EnemyRadarAlarm, false);
   } else {
     eng::Log::Warning("UIGameController: WeaponAlarm not found");
   }
 }
 
 void UIGameController::DeletePlayer(PlayerController&) {
-  Show(PlayerUI, false);
-  Show(RocketAlarm, false);
-  Show(EnemyRadarAlarm, false);
+  SetShown(PlayerUI, false);
+  SetShown(RocketAlarm, false);
+  SetShown(EnemyRadarAlarm, false);
   Unsubscribe();
 }
 
@@ -141,8 +137,8 @@ void UIGameController::Update() {
   }
 }
 
-void UIGameController::SetRadarAlarm(bool isActivate) { Show(EnemyRadarAlarm, isActivate); }
-void UIGameController::SetRocketAlarm(bool isActivate) { Show(RocketAlarm, isActivate); }
+void UIGameController::SetRadarAlarm(bool isActivate) { SetShown(EnemyRadarAlarm, isActivate); }
+void UIGameController::SetRocketAlarm(bool isActivate) { SetShown(RocketAlarm, isActivate); }
 
 void UIGameController::SwitchUpWeapon() {
   if (WeaponController) WeaponController->SwitchWeaponUp();

@@ -15,8 +15,8 @@
 #include "engine/ui/Text.h"
 #include "game/hero/FlightReadouts.h"
 #include "game/shared/CallbackList.h"
-#include "game/weapons/DamageManager.h"
 #include "game/shared/IPlayerGhost.h"
+#include "game/weapons/DamageManager.h"
 #include "game/weapons/WeaponAlarm.h"
 #include "game/weapons/WeaponController.h"
 

@@ -3,14 +3,10 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "game/shared/SetShown.h"
 
 namespace game {
 namespace {
-
-void Show(const eng::Ref<eng::GameObject>& part, bool active) {
-  if (eng::GameObject* o = part.get()) o->SetActive(active);
-}
-
 void ShowTextObject(const eng::Ref<eng::Text>& text, bool active) {
   if (eng::Text* t = text.get()) t->gameObject().SetActive(active);
 }
@@ -34,23 +30,23 @@ void SignInItem::SetNum(int n) {
 
 void SignInItem::SetIsClick(bool value) {
   _isClick = value;
-  Show(ItemTigGroup, value);
+  SetShown(ItemTigGroup, value);
   ShowTextObject(ItemNumText, value);
   if (eng::Button* b = button()) b->interactable = value;
 }
 
 void SignInItem::SetIsNow(bool value) {
   _isNow = value;
-  Show(ItemNowBg, value);
-  Show(ItemBg, !value);
+  SetShown(ItemNowBg, value);
+  SetShown(ItemBg, !value);
   if (eng::Text* t = ItemTigText.get()) t->text = std::string("点击") + (value ? "签到" : "补签");
   _isRepair = !value;
 }
 
 void SignInItem::SetIsSignIn(bool value) {
   _isSignIn = value;
-  Show(ItemComGroup, value);
-  Show(ItemTigGroup, !value);
+  SetShown(ItemComGroup, value);
+  SetShown(ItemTigGroup, !value);
   ShowTextObject(ItemNumText, !value);
 }
 

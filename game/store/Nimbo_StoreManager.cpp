@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/channel/ActivityBridge.h"
+#include "engine/core/Contract.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StateReport.h"
 #include "engine/core/Transform.h"
@@ -64,6 +65,11 @@ void Nimbo_StoreManager::Start() {
 void Nimbo_StoreManager::OnDestroy() { eng::StateReport::Remove(kReportKey); }
 
 void Nimbo_StoreManager::SetUpItem(int index) {
+  if (!eng::contract::Holds(index >= 0 && index < static_cast<int>(VirtualItems.size()), [&] {
+        return "Nimbo_StoreManager::SetUpItem(" + std::to_string(index) + ") with " + std::to_string(VirtualItems.size()) +
+               " items: the store sets up the items it has";
+      }))
+    return;
   const VirtualItem& item = VirtualItems[index];
   eng::Button* button = item.ItemButton.get();
   if (!button) {

@@ -5,10 +5,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
-#include "game/shared/Session.h"
 #include "game/shared/CombatEvents.h"
 #include "game/shared/FloatText.h"
 #include "game/shared/Messages.h"
+#include "game/shared/Session.h"
 #include "game/shared/Tags.h"
 #include "game/weapons/Spawning.h"
 

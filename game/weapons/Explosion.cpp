@@ -6,8 +6,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Random.h"
-#include "game/shared/IHealth.h"
 #include "game/shared/CombatEvents.h"
+#include "game/shared/IHealth.h"
 #include "game/shared/PoolWarmUp.h"
 
 namespace game {

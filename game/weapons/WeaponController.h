@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/shared/CallbackList.h"
 #include "game/shared/ActionModel.h"
+#include "game/shared/CallbackList.h"
 #include "game/weapons/WeaponLauncher.h"
 
 namespace game::weapons {

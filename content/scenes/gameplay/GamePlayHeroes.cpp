@@ -9,10 +9,10 @@
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "game/flow/Eagle_GameController.h"
-#include "game/hero/FollowTargetCamera.h"
 #include "game/flow/GameController.h"
-#include "game/settings/ControlSettings.h"
+#include "game/hero/FollowTargetCamera.h"
 #include "game/hud/RadarSystem.h"
+#include "game/settings/ControlSettings.h"
 
 namespace content::scenes {
 namespace {

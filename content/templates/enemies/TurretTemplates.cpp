@@ -21,12 +21,12 @@
 #include "game/enemies/EnemyFireGrounded.h"
 #include "game/enemies/Projectile.h"
 #include "game/enemies/ProjectileWeaponAI.h"
+#include "game/enemies/TurretGun.h"
+#include "game/enemies/TurretTurn.h"
 #include "game/shared/Tags.h"
 #include "game/weapons/Damage.h"
 #include "game/weapons/MoverBullet.h"
 #include "game/weapons/ProjectilePool.h"
-#include "game/enemies/TurretGun.h"
-#include "game/enemies/TurretTurn.h"
 #include "game/weapons/WeaponLauncher.h"
 
 namespace content::templates {

@@ -16,6 +16,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/enemies/TurretTurn.h"
 #include "game/hero/LGT_trackMove.h"
 #include "game/hero/LocomotionPlayer.h"
 #include "game/hero/MechControll.h"
@@ -25,7 +26,6 @@
 #include "game/weapons/DamageManager.h"
 #include "game/weapons/MoverBullet.h"
 #include "game/weapons/Shell.h"
-#include "game/enemies/TurretTurn.h"
 #include "game/weapons/WeaponAlarm.h"
 
 namespace content::templates {

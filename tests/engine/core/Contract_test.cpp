@@ -2,6 +2,8 @@
 // take the safe path (or stop where there is none).
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Contract.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
@@ -27,6 +29,21 @@ TEST(Contract, AReleaseBuildLogsAnErrorLineAndGoesOn) {
   LogCapture log;
   EXPECT_FALSE(contract::Holds(false, "the widget was never registered"));
   EXPECT_EQ(log.count(LogLevel::Error, "Broken contract: the widget was never registered (Contract_test.cpp:"), 1);
+}
+
+TEST(Contract, ACauseNamingValuesIsWrittenOnlyWhenTheContractIsBroken) {
+  const contract::ScopedPolicy release(contract::OnBreach::LogAndContinue);
+  LogCapture log;
+  int described = 0;
+  const auto cause = [&] {
+    ++described;
+    return "slot " + std::to_string(7) + " of 4";
+  };
+  EXPECT_TRUE(contract::Holds(true, cause));
+  EXPECT_EQ(described, 0) << "a check that holds builds no text";
+  EXPECT_FALSE(contract::Holds(false, cause));
+  EXPECT_EQ(described, 1);
+  EXPECT_EQ(log.count(LogLevel::Error, "Broken contract: slot 7 of 4 (Contract_test.cpp:"), 1);
 }
 
 TEST(ContractDeathTest, ADeadReferenceIsNeverDereferenced) {

@@ -5,10 +5,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "game/enemies/TurretTurn.h"
 #include "game/weapons/AILook.h"
 #include "game/weapons/AutoLook.h"
 #include "game/weapons/CombatFixture.h"
-#include "game/enemies/TurretTurn.h"
 #include "game/weapons/WeaponAlarm.h"
 
 namespace game::test {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "engine/core/StateReport.h"
 #include "game/channel/ClientIdeMessage.h"
 #include "game/flow/LevelFixture.h"
 #include "game/flow/NimboDemo.h"
 #include "game/flow/StartupStep.h"
-#include "CaseName.h"
 
 using namespace game;
 

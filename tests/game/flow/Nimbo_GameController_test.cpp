@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/services/Sha256.h"
 #include "game/flow/LevelFixture.h"
 #include "game/flow/StartupStep.h"
-#include "CaseName.h"
 
 using namespace game;
 using test::StepSeconds;

@@ -1,9 +1,9 @@
 // The camera rig's follow and the vehicle game controller's binding of players to the rig, the
 // HUD and the input.
 
+#include "game/flow/GameController.h"
 #include "game/hero/FlightFixture.h"
 #include "game/hero/FollowTargetCamera.h"
-#include "game/flow/GameController.h"
 
 namespace game::test {
 namespace {

@@ -125,7 +125,9 @@ TEST_F(CombatFeedbackTest, SeveralSourcesShowAtOnceAndDamageWithoutASourceShowsN
   camera_.transform().SetRotation(eng::math::Euler(0, -90, 0));
   Frames(1);
   for (const auto& slot : slots()) {
-    if (slot.active) EXPECT_TRUE(std::fabs(slot.angle) < 5 || std::fabs(slot.angle) > 175) << slot.angle;
+    if (slot.active) {
+      EXPECT_TRUE(std::fabs(slot.angle) < 5 || std::fabs(slot.angle) > 175) << slot.angle;
+    }
   }
 }
 

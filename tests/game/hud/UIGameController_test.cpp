@@ -4,8 +4,8 @@
 
 #include "engine/ui/Slider.h"
 #include "game/hero/PlayerController.h"
-#include "game/weapons/CombatFixture.h"
 #include "game/hud/UIGameController.h"
+#include "game/weapons/CombatFixture.h"
 
 namespace game::test {
 namespace {
