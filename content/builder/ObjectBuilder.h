@@ -5,14 +5,21 @@
 //       .With<Health>([](Health& h) { h.maxHP = 200; })
 //       .Child("MountPoint", [](ObjectBuilder& mount) { mount.At({0, 2, 0}); });
 //
-// Positions and rotations given to At/Euler are local to the parent (world for roots).
+// Positions and rotations given to At/Euler are local to the parent (world for roots). A model is
+// built of mesh parts: `MeshChild("Hull", eng::Mesh::Sphere(1.6f), hull, {0, 1, 0})`.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+
+namespace eng {
+struct Mesh;
+class Material;
+}  // namespace eng
 
 namespace content {
 
@@ -67,6 +74,14 @@ class ObjectBuilder {
   T& Add(Args&&... args) {
     return object_.AddComponent<T>(std::forward<Args>(args)...);
   }
+
+  // Draws `mesh` on this object in `look` (a material the model's parts share).
+  ObjectBuilder& Mesh(eng::Mesh mesh, const std::shared_ptr<eng::Material>& look);
+  // A child that is one part of a model: `mesh` drawn in `look`, placed and turned in its parent.
+  ObjectBuilder& MeshChild(std::string name, eng::Mesh mesh, const std::shared_ptr<eng::Material>& look,
+                           const eng::Vec3& at, const eng::Vec3& euler);
+  ObjectBuilder& MeshChild(std::string name, eng::Mesh mesh, const std::shared_ptr<eng::Material>& look,
+                           const eng::Vec3& at);
 
   // Creates a child and lets `describe` build it.
   template <class F>

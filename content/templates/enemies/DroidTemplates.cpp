@@ -54,20 +54,16 @@ struct Looks {
 
 std::string Named(const DroidRow& row, const char* suffix) { return std::string(row.templateName) + suffix; }
 
-void Mesh(ObjectBuilder& b, eng::Mesh mesh, const std::shared_ptr<eng::Material>& look) {
-  b.Add<eng::MeshRenderer>(std::move(mesh)).SetSharedMaterial(look);
-}
-
 // ---- the droid's visible parts (the debris has the same names) ----
 
 void HoverParts(ObjectBuilder& b, const Looks& look, bool debris) {
   const auto& hull = debris ? look.scorched : look.hull;
-  b.Child("Hull", [&](ObjectBuilder& p) { Mesh(p, eng::Mesh::Sphere(1.6f), hull); });
-  b.Child("Eye", [&](ObjectBuilder& p) { p.At({0, 0.15f, 0.7f}); Mesh(p, eng::Mesh::Sphere(0.5f), look.trim); });
+  b.Child("Hull", [&](ObjectBuilder& p) { p.Mesh(eng::Mesh::Sphere(1.6f), hull); });
+  b.Child("Eye", [&](ObjectBuilder& p) { p.At({0, 0.15f, 0.7f}); p.Mesh(eng::Mesh::Sphere(0.5f), look.trim); });
   for (float side : {-1.0f, 1.0f}) {
     b.Child(side < 0 ? "FinL" : "FinR", [&](ObjectBuilder& p) {
       p.At({side * 1.05f, 0, -0.1f}).Euler({0, 0, side * 15});
-      Mesh(p, eng::Mesh::Box({1.0f, 0.08f, 0.6f}), look.dark);
+      p.Mesh(eng::Mesh::Box({1.0f, 0.08f, 0.6f}), look.dark);
     });
   }
   b.Child("Muzzle", [](ObjectBuilder& p) { p.At({0, -0.1f, 1.1f}); });
@@ -75,27 +71,27 @@ void HoverParts(ObjectBuilder& b, const Looks& look, bool debris) {
 
 void WheeledParts(ObjectBuilder& b, const Looks& look, bool debris) {
   const auto& hull = debris ? look.scorched : look.hull;
-  b.Child("Chassis", [&](ObjectBuilder& p) { p.At({0, 0.1f, 0}); Mesh(p, eng::Mesh::Box({1.4f, 0.6f, 1.8f}), hull); });
-  b.Child("Cupola", [&](ObjectBuilder& p) { p.At({0, 0.6f, -0.1f}); Mesh(p, eng::Mesh::Box({0.8f, 0.4f, 0.9f}), look.trim); });
+  b.Child("Chassis", [&](ObjectBuilder& p) { p.At({0, 0.1f, 0}); p.Mesh(eng::Mesh::Box({1.4f, 0.6f, 1.8f}), hull); });
+  b.Child("Cupola", [&](ObjectBuilder& p) { p.At({0, 0.6f, -0.1f}); p.Mesh(eng::Mesh::Box({0.8f, 0.4f, 0.9f}), look.trim); });
   b.Child("Barrel", [&](ObjectBuilder& p) {
     p.At({0, 0.6f, 0.7f});
-    p.Child("Tube", [&](ObjectBuilder& t) { t.Euler({90, 0, 0}); Mesh(t, eng::Mesh::Cylinder(0.09f, 0.8f), look.dark); });
+    p.Child("Tube", [&](ObjectBuilder& t) { t.Euler({90, 0, 0}); t.Mesh(eng::Mesh::Cylinder(0.09f, 0.8f), look.dark); });
   });
   for (float side : {-1.0f, 1.0f}) {
     b.Child(side < 0 ? "WheelL" : "WheelR", [&](ObjectBuilder& wheel) {
       wheel.At({side * 0.8f, -0.1f, 0});
-      wheel.Child("Tyre", [&](ObjectBuilder& t) { t.Euler({0, 0, 90}); Mesh(t, eng::Mesh::Cylinder(0.45f, 0.3f), look.dark); });
+      wheel.Child("Tyre", [&](ObjectBuilder& t) { t.Euler({0, 0, 90}); t.Mesh(eng::Mesh::Cylinder(0.45f, 0.3f), look.dark); });
     });
   }
 }
 
 void FixedParts(ObjectBuilder& b, const Looks& look, bool debris) {
   const auto& hull = debris ? look.scorched : look.hull;
-  b.Child("Base", [&](ObjectBuilder& p) { p.At({0, 0.4f, 0}); Mesh(p, eng::Mesh::Cylinder(0.8f, 0.8f), look.dark); });
+  b.Child("Base", [&](ObjectBuilder& p) { p.At({0, 0.4f, 0}); p.Mesh(eng::Mesh::Cylinder(0.8f, 0.8f), look.dark); });
   b.Child("Head", [&](ObjectBuilder& head) {
     head.At({0, 1.3f, 0});
-    head.Child("Dome", [&](ObjectBuilder& p) { Mesh(p, eng::Mesh::Sphere(1.1f), hull); });
-    head.Child("Lens", [&](ObjectBuilder& p) { p.At({0, 0.1f, 0.5f}); Mesh(p, eng::Mesh::Sphere(0.35f), look.trim); });
+    head.Child("Dome", [&](ObjectBuilder& p) { p.Mesh(eng::Mesh::Sphere(1.1f), hull); });
+    head.Child("Lens", [&](ObjectBuilder& p) { p.At({0, 0.1f, 0.5f}); p.Mesh(eng::Mesh::Sphere(0.35f), look.trim); });
     head.Child("Muzzle", [](ObjectBuilder& p) { p.At({0, 0, 0.8f}); });
   });
 }
@@ -351,7 +347,7 @@ void Shot(eng::World& world, const std::string& name, const std::string& blast, 
   world.templates().Add(name, [blast, speed, lifetime, look](eng::GameObject& root) {
     ObjectBuilder b(root);
     b.Tag(std::string(game::tags::EnemyBullet)).Layer(kProjectileLayer);
-    Mesh(b, eng::Mesh::Sphere(0.35f), look);
+    b.Mesh(eng::Mesh::Sphere(0.35f), look);
     P& shot = b.Add<P>();
     shot.speed = speed;
     shot.lifeTime = lifetime;

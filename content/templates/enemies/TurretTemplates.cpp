@@ -34,10 +34,6 @@ namespace {
 
 constexpr uint32_t kShotsPassThrough = (1u << kProjectileLayer) | (1u << kDroidSensorLayer);
 
-void Mesh(ObjectBuilder& b, eng::Mesh mesh, const std::shared_ptr<eng::Material>& look) {
-  b.Add<eng::MeshRenderer>(std::move(mesh)).SetSharedMaterial(look);
-}
-
 // "Fire" starts a short shot clip whose event "FireShot" fires the gun (and lowers "Fire").
 std::shared_ptr<const eng::AnimatorController> GunController() {
   auto gun = std::make_shared<eng::AnimatorController>("TurretGun");
@@ -75,7 +71,7 @@ void RegisterTurret(eng::World& world) {
   world.templates().Add("TurretBolt", [glow](eng::GameObject& root) {
     ObjectBuilder b(root);
     b.Tag(std::string(game::tags::EnemyBullet)).Layer(kProjectileLayer);
-    Mesh(b, eng::Mesh::Sphere(0.3f), glow);
+    b.Mesh(eng::Mesh::Sphere(0.3f), glow);
     b.With<game::Projectile>([](game::Projectile& shot) {
       shot.speed = catalog::kBoltSpeed * 1.5f;
       shot.lifeTime = catalog::kBoltLifetime;
@@ -86,14 +82,14 @@ void RegisterTurret(eng::World& world) {
   });
   world.templates().Add(row.templateName, [&row, steel, dark, controller](eng::GameObject& root) {
     ObjectBuilder turret(root);
-    turret.Child("Pedestal", [&](ObjectBuilder& p) { p.At({0, 0.6f, 0}); Mesh(p, eng::Mesh::Box({1.6f, 1.2f, 1.6f}), dark); });
+    turret.Child("Pedestal", [&](ObjectBuilder& p) { p.At({0, 0.6f, 0}); p.Mesh(eng::Mesh::Box({1.6f, 1.2f, 1.6f}), dark); });
     turret.With<eng::BoxCollider>([](eng::BoxCollider& c) { c.size = {1.6f, 2.4f, 1.6f}; c.center = {0, 1.2f, 0}; });
     ObjectBuilder yaw = turret.Child("Yaw");
     yaw.At({0, 1.7f, 0});
-    Mesh(yaw, eng::Mesh::Box({1.3f, 0.7f, 1.3f}), steel);
+    yaw.Mesh(eng::Mesh::Box({1.3f, 0.7f, 1.3f}), steel);
     ObjectBuilder barrel = yaw.Child("Barrel");
     barrel.At({0, 0.1f, 0.5f});
-    barrel.Child("Tube", [&](ObjectBuilder& t) { t.At({0, 0, 0.6f}).Euler({90, 0, 0}); Mesh(t, eng::Mesh::Cylinder(0.12f, 1.2f), dark); });
+    barrel.Child("Tube", [&](ObjectBuilder& t) { t.At({0, 0, 0.6f}).Euler({90, 0, 0}); t.Mesh(eng::Mesh::Cylinder(0.12f, 1.2f), dark); });
     ObjectBuilder muzzle = barrel.Child("Muzzle");
     muzzle.At({0, 0, 1.3f});
     barrel.Add<eng::Animator>(controller);
@@ -130,7 +126,7 @@ void RegisterShooter(eng::World& world) {
   world.templates().Add("EnemyRound", [&row, round](eng::GameObject& root) {
     ObjectBuilder b(root);
     b.Tag(std::string(game::tags::EnemyBullet)).Layer(kProjectileLayer);
-    Mesh(b, eng::Mesh::Sphere(0.25f), round);
+    b.Mesh(eng::Mesh::Sphere(0.25f), round);
     b.With<eng::SphereCollider>([](eng::SphereCollider& c) { c.radius = 0.15f; });
     b.With<eng::Rigidbody>([](eng::Rigidbody& body) {
       body.useGravity = false;
@@ -148,14 +144,14 @@ void RegisterShooter(eng::World& world) {
   game::weapons::ProjectilePool::Of(world).Reserve("EnemyRound", 24);
   world.templates().Add(row.templateName, [&row, cloth, dark, look](eng::GameObject& root) {
     ObjectBuilder gunner(root);
-    gunner.Child("Legs", [&](ObjectBuilder& p) { p.At({0, 0.5f, 0}); Mesh(p, eng::Mesh::Box({0.6f, 1.0f, 0.4f}), dark); });
-    gunner.Child("Torso", [&](ObjectBuilder& p) { p.At({0, 1.35f, 0}); Mesh(p, eng::Mesh::Box({0.8f, 0.7f, 0.5f}), cloth); });
-    gunner.Child("Helmet", [&](ObjectBuilder& p) { p.At({0, 1.9f, 0}); Mesh(p, eng::Mesh::Sphere(0.45f), dark); });
+    gunner.Child("Legs", [&](ObjectBuilder& p) { p.At({0, 0.5f, 0}); p.Mesh(eng::Mesh::Box({0.6f, 1.0f, 0.4f}), dark); });
+    gunner.Child("Torso", [&](ObjectBuilder& p) { p.At({0, 1.35f, 0}); p.Mesh(eng::Mesh::Box({0.8f, 0.7f, 0.5f}), cloth); });
+    gunner.Child("Helmet", [&](ObjectBuilder& p) { p.At({0, 1.9f, 0}); p.Mesh(eng::Mesh::Sphere(0.45f), dark); });
     gunner.With<eng::BoxCollider>([](eng::BoxCollider& c) { c.size = {0.8f, 2.1f, 0.6f}; c.center = {0, 1.05f, 0}; });
     gunner.Add<eng::Animator>(look);
     gunner.Child("Gun", [&](ObjectBuilder& gun) {
       gun.At({0.45f, 1.4f, 0.5f});
-      gun.Child("Tube", [&](ObjectBuilder& t) { t.Euler({90, 0, 0}); Mesh(t, eng::Mesh::Cylinder(0.07f, 0.8f), dark); });
+      gun.Child("Tube", [&](ObjectBuilder& t) { t.Euler({90, 0, 0}); t.Mesh(eng::Mesh::Cylinder(0.07f, 0.8f), dark); });
       gun.With<game::weapons::WeaponLauncher>([&row](game::weapons::WeaponLauncher& l) {
         l.Missile.name = "EnemyRound";
         l.FireRate = row.fireRate;

@@ -32,25 +32,20 @@ struct EagleLook {
   Mat body, belly, trim, canopy, rotor, exhaust, dust;
 };
 
-void Part(ObjectBuilder& parent, const char* name, const eng::Mesh& mesh, const Mat& look, const eng::Vec3& at,
-          const eng::Vec3& euler = eng::Vec3(0.0f)) {
-  parent.Child(name, [&](ObjectBuilder& part) { part.At(at).Euler(euler).Add<eng::MeshRenderer>(mesh).SetSharedMaterial(look); });
-}
-
 void Fuselage(ObjectBuilder& eagle, const EagleLook& look) {
-  Part(eagle, "Fuselage", eng::Mesh::Capsule(1.0f, 4.6f), look.body, {0, 0, 0.2f}, {90, 0, 0});
-  Part(eagle, "Belly", eng::Mesh::Box({1.7f, 0.5f, 3.4f}), look.belly, {0, -0.55f, 0.3f});
-  Part(eagle, "Canopy", eng::Mesh::Sphere(1.5f), look.canopy, {0, 0.35f, 1.55f});
-  Part(eagle, "Stripe", eng::Mesh::Box({2.05f, 0.18f, 2.6f}), look.trim, {0, 0.05f, 0.2f});
-  Part(eagle, "TailBoom", eng::Mesh::Box({0.45f, 0.45f, 4.2f}), look.body, {0, 0.2f, -3.6f});
-  Part(eagle, "Fin", eng::Mesh::Box({0.12f, 1.5f, 0.9f}), look.trim, {0, 0.9f, -5.4f});
-  Part(eagle, "Stabiliser", eng::Mesh::Box({1.8f, 0.1f, 0.6f}), look.body, {0, 0.25f, -4.9f});
-  Part(eagle, "WingLeft", eng::Mesh::Box({1.3f, 0.12f, 0.8f}), look.trim, {-1.35f, -0.15f, 0.1f}, {0, 0, 8});
-  Part(eagle, "WingRight", eng::Mesh::Box({1.3f, 0.12f, 0.8f}), look.trim, {1.35f, -0.15f, 0.1f}, {0, 0, -8});
+  eagle.MeshChild("Fuselage", eng::Mesh::Capsule(1.0f, 4.6f), look.body, {0, 0, 0.2f}, {90, 0, 0});
+  eagle.MeshChild("Belly", eng::Mesh::Box({1.7f, 0.5f, 3.4f}), look.belly, {0, -0.55f, 0.3f});
+  eagle.MeshChild("Canopy", eng::Mesh::Sphere(1.5f), look.canopy, {0, 0.35f, 1.55f});
+  eagle.MeshChild("Stripe", eng::Mesh::Box({2.05f, 0.18f, 2.6f}), look.trim, {0, 0.05f, 0.2f});
+  eagle.MeshChild("TailBoom", eng::Mesh::Box({0.45f, 0.45f, 4.2f}), look.body, {0, 0.2f, -3.6f});
+  eagle.MeshChild("Fin", eng::Mesh::Box({0.12f, 1.5f, 0.9f}), look.trim, {0, 0.9f, -5.4f});
+  eagle.MeshChild("Stabiliser", eng::Mesh::Box({1.8f, 0.1f, 0.6f}), look.body, {0, 0.25f, -4.9f});
+  eagle.MeshChild("WingLeft", eng::Mesh::Box({1.3f, 0.12f, 0.8f}), look.trim, {-1.35f, -0.15f, 0.1f}, {0, 0, 8});
+  eagle.MeshChild("WingRight", eng::Mesh::Box({1.3f, 0.12f, 0.8f}), look.trim, {1.35f, -0.15f, 0.1f}, {0, 0, -8});
   for (const float side : {-0.85f, 0.85f}) {
-    Part(eagle, side < 0 ? "SkidLeft" : "SkidRight", eng::Mesh::Box({0.12f, 0.12f, 3.2f}), look.rotor, {side, -1.15f, 0.3f});
+    eagle.MeshChild(side < 0 ? "SkidLeft" : "SkidRight", eng::Mesh::Box({0.12f, 0.12f, 3.2f}), look.rotor, {side, -1.15f, 0.3f});
   }
-  Part(eagle, "Mast", eng::Mesh::Cylinder(0.15f, 0.5f), look.rotor, {0, 1.1f, 0.2f});
+  eagle.MeshChild("Mast", eng::Mesh::Cylinder(0.15f, 0.5f), look.rotor, {0, 1.1f, 0.2f});
 }
 
 game::RotorController& Rotor(ObjectBuilder& eagle, const char* name, const eng::Vec3& at, float span, bool tail,
@@ -61,8 +56,8 @@ game::RotorController& Rotor(ObjectBuilder& eagle, const char* name, const eng::
     // Two blades crossing on the hub; the hub spins about its own up (main) or side (tail) axis.
     const eng::Vec3 blade = tail ? eng::Vec3(0.06f, span, 0.22f) : eng::Vec3(span, 0.06f, 0.35f);
     const eng::Vec3 cross = tail ? eng::Vec3(0.06f, 0.22f, span) : eng::Vec3(0.35f, 0.06f, span);
-    Part(hub, "Blade", eng::Mesh::Box(blade), look.rotor, eng::Vec3(0.0f));
-    Part(hub, "Blade2", eng::Mesh::Box(cross), look.rotor, eng::Vec3(0.0f));
+    hub.MeshChild("Blade", eng::Mesh::Box(blade), look.rotor, eng::Vec3(0.0f));
+    hub.MeshChild("Blade2", eng::Mesh::Box(cross), look.rotor, eng::Vec3(0.0f));
     spinning = &hub.Add<game::RotorController>();
     spinning->RotateAxis = tail ? game::RotorController::Axis::X : game::RotorController::Axis::Y;
   });

@@ -25,25 +25,18 @@ struct CarLook {
   Mat paint, trim, glass, tyre, hub, red, blue, head, tail;
 };
 
-void Part(ObjectBuilder& parent, const std::string& name, const eng::Mesh& mesh, const Mat& look, const eng::Vec3& at,
-          const eng::Vec3& euler = eng::Vec3(0.0f)) {
-  parent.Child(name, [&](ObjectBuilder& part) { part.At(at).Euler(euler).Add<eng::MeshRenderer>(mesh).SetSharedMaterial(look); });
-}
-
 void Body(ObjectBuilder& car, const catalog::PoliceCarRow& row, const CarLook& look) {
   const eng::Vec3 b = row.bodySize;
-  Part(car, "Body", eng::Mesh::Box(b), look.paint, eng::Vec3(0.0f));
-  Part(car, "Band", eng::Mesh::Box({b.x + 0.04f, 0.22f, b.z * 0.7f}), look.trim, {0, 0.05f, 0});
-  Part(car, "Cabin", eng::Mesh::Box({b.x * 0.86f, 0.65f, b.z * 0.45f}), look.glass, {0, b.y * 0.5f + 0.3f, -0.2f});
-  Part(car, "Roof", eng::Mesh::Box({b.x * 0.8f, 0.08f, b.z * 0.4f}), look.paint, {0, b.y * 0.5f + 0.66f, -0.2f});
-  Part(car, "LightBar", eng::Mesh::Box({b.x * 0.55f, 0.12f, 0.3f}), look.trim, {0, b.y * 0.5f + 0.76f, -0.1f});
-  Part(car, "RedLamp", eng::Mesh::Box({0.42f, 0.16f, 0.26f}), look.red, {-0.3f, b.y * 0.5f + 0.86f, -0.1f});
-  Part(car, "BlueLamp", eng::Mesh::Box({0.42f, 0.16f, 0.26f}), look.blue, {0.3f, b.y * 0.5f + 0.86f, -0.1f});
+  car.MeshChild("Body", eng::Mesh::Box(b), look.paint, eng::Vec3(0.0f));
+  car.MeshChild("Band", eng::Mesh::Box({b.x + 0.04f, 0.22f, b.z * 0.7f}), look.trim, {0, 0.05f, 0});
+  car.MeshChild("Cabin", eng::Mesh::Box({b.x * 0.86f, 0.65f, b.z * 0.45f}), look.glass, {0, b.y * 0.5f + 0.3f, -0.2f});
+  car.MeshChild("Roof", eng::Mesh::Box({b.x * 0.8f, 0.08f, b.z * 0.4f}), look.paint, {0, b.y * 0.5f + 0.66f, -0.2f});
+  car.MeshChild("LightBar", eng::Mesh::Box({b.x * 0.55f, 0.12f, 0.3f}), look.trim, {0, b.y * 0.5f + 0.76f, -0.1f});
+  car.MeshChild("RedLamp", eng::Mesh::Box({0.42f, 0.16f, 0.26f}), look.red, {-0.3f, b.y * 0.5f + 0.86f, -0.1f});
+  car.MeshChild("BlueLamp", eng::Mesh::Box({0.42f, 0.16f, 0.26f}), look.blue, {0.3f, b.y * 0.5f + 0.86f, -0.1f});
   for (const float side : {-1.0f, 1.0f}) {
-    Part(car, side < 0 ? "HeadLightLeft" : "HeadLightRight", eng::Mesh::Box({0.4f, 0.18f, 0.06f}), look.head,
-         {side * b.x * 0.33f, 0.1f, b.z * 0.5f});
-    Part(car, side < 0 ? "TailLightLeft" : "TailLightRight", eng::Mesh::Box({0.4f, 0.16f, 0.06f}), look.tail,
-         {side * b.x * 0.33f, 0.1f, -b.z * 0.5f});
+    car.MeshChild(side < 0 ? "HeadLightLeft" : "HeadLightRight", eng::Mesh::Box({0.4f, 0.18f, 0.06f}), look.head, {side * b.x * 0.33f, 0.1f, b.z * 0.5f});
+    car.MeshChild(side < 0 ? "TailLightLeft" : "TailLightRight", eng::Mesh::Box({0.4f, 0.16f, 0.06f}), look.tail, {side * b.x * 0.33f, 0.1f, -b.z * 0.5f});
   }
   car.Child("Beacon", [&](ObjectBuilder& lamp) {
     lamp.At({0, b.y * 0.5f + 1.2f, 0}).With<eng::Light>([&row](eng::Light& light) {
@@ -75,9 +68,8 @@ void Wheels(ObjectBuilder& car, const catalog::PoliceCarRow& row, const CarLook&
     car.Child(names[i], [&](ObjectBuilder& wheel) {
       wheel.At(mount - eng::Vec3(0, row.suspensionRest, 0));
       vehicle.wheels.push_back({mount, row.wheelRadius, i < 2, i >= 2, wheel.object()});
-      Part(wheel, "Tyre", eng::Mesh::Cylinder(row.wheelRadius, row.wheelWidth), look.tyre, eng::Vec3(0.0f), {0, 0, 90});
-      Part(wheel, "Hub", eng::Mesh::Cylinder(row.wheelRadius * 0.5f, row.wheelWidth + 0.02f), look.hub, eng::Vec3(0.0f),
-           {0, 0, 90});
+      wheel.MeshChild("Tyre", eng::Mesh::Cylinder(row.wheelRadius, row.wheelWidth), look.tyre, eng::Vec3(0.0f), {0, 0, 90});
+      wheel.MeshChild("Hub", eng::Mesh::Cylinder(row.wheelRadius * 0.5f, row.wheelWidth + 0.02f), look.hub, eng::Vec3(0.0f), {0, 0, 90});
     });
   }
 }

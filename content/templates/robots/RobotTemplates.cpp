@@ -33,10 +33,6 @@ namespace {
 
 using Material = std::shared_ptr<eng::Material>;
 
-void Part(ObjectBuilder& parent, const char* name, const eng::Vec3& at, const eng::Mesh& mesh, const Material& look) {
-  parent.Child(name, [&](ObjectBuilder& part) { part.At(at).Add<eng::MeshRenderer>(mesh).SetSharedMaterial(look); });
-}
-
 void RegisterRobot(eng::World& world) {
   const catalog::RobotHeroRow& row = catalog::RobotHero();
   const Material armour = Coloured("RobotHeroArmour", row.armour);
@@ -48,13 +44,13 @@ void RegisterRobot(eng::World& world) {
     ObjectBuilder robot(root);
     robot.Tag(row.tag);
     const float h = row.height, w = row.width;
-    Part(robot, "Torso", {0, h * 0.62f, 0}, eng::Mesh::Box({w, h * 0.34f, w * 0.55f}), armour);
-    Part(robot, "Head", {0, h * 0.9f, 0}, eng::Mesh::Box({w * 0.45f, h * 0.16f, w * 0.45f}), armour);
-    Part(robot, "Visor", {0, h * 0.91f, w * 0.23f}, eng::Mesh::Box({w * 0.38f, h * 0.05f, 0.04f}), visor);
-    Part(robot, "Hips", {0, h * 0.42f, 0}, eng::Mesh::Box({w * 0.7f, h * 0.08f, w * 0.45f}), joints);
+    robot.MeshChild("Torso", eng::Mesh::Box({w, h * 0.34f, w * 0.55f}), armour, {0, h * 0.62f, 0});
+    robot.MeshChild("Head", eng::Mesh::Box({w * 0.45f, h * 0.16f, w * 0.45f}), armour, {0, h * 0.9f, 0});
+    robot.MeshChild("Visor", eng::Mesh::Box({w * 0.38f, h * 0.05f, 0.04f}), visor, {0, h * 0.91f, w * 0.23f});
+    robot.MeshChild("Hips", eng::Mesh::Box({w * 0.7f, h * 0.08f, w * 0.45f}), joints, {0, h * 0.42f, 0});
     for (float side : {-1.0f, 1.0f}) {
-      Part(robot, side < 0 ? "LeftLeg" : "RightLeg", {side * w * 0.22f, h * 0.2f, 0}, eng::Mesh::Box({w * 0.24f, h * 0.4f, w * 0.3f}), armour);
-      Part(robot, side < 0 ? "LeftArm" : "RightArm", {side * w * 0.62f, h * 0.6f, 0}, eng::Mesh::Box({w * 0.2f, h * 0.36f, w * 0.22f}), joints);
+      robot.MeshChild(side < 0 ? "LeftLeg" : "RightLeg", eng::Mesh::Box({w * 0.24f, h * 0.4f, w * 0.3f}), armour, {side * w * 0.22f, h * 0.2f, 0});
+      robot.MeshChild(side < 0 ? "LeftArm" : "RightArm", eng::Mesh::Box({w * 0.2f, h * 0.36f, w * 0.22f}), joints, {side * w * 0.62f, h * 0.6f, 0});
     }
     robot.Child("CamPoint", [&row](ObjectBuilder& point) { point.At(row.camPoint); });
 
@@ -94,13 +90,13 @@ void RegisterMech(eng::World& world) {
     ObjectBuilder mech(root);
     const eng::Vec3 b = row.bodySize;
     const float hip = row.legLength;
-    Part(mech, "Hull", {0, hip + b.y / 2, 0}, eng::Mesh::Box(b), hull);
-    Part(mech, "Canopy", {0, hip + b.y * 0.85f, b.z * 0.3f}, eng::Mesh::Box({b.x * 0.6f, b.y * 0.4f, b.z * 0.4f}), glass);
+    mech.MeshChild("Hull", eng::Mesh::Box(b), hull, {0, hip + b.y / 2, 0});
+    mech.MeshChild("Canopy", eng::Mesh::Box({b.x * 0.6f, b.y * 0.4f, b.z * 0.4f}), glass, {0, hip + b.y * 0.85f, b.z * 0.3f});
     for (float side : {-1.0f, 1.0f}) {
-      Part(mech, side < 0 ? "LeftLeg" : "RightLeg", {side * b.x * 0.35f, hip / 2, 0}, eng::Mesh::Box({0.5f, hip, 0.7f}), legs);
-      Part(mech, side < 0 ? "LeftFoot" : "RightFoot", {side * b.x * 0.35f, 0.1f, 0.2f}, eng::Mesh::Box({0.7f, 0.2f, 1.2f}), legs);
+      mech.MeshChild(side < 0 ? "LeftLeg" : "RightLeg", eng::Mesh::Box({0.5f, hip, 0.7f}), legs, {side * b.x * 0.35f, hip / 2, 0});
+      mech.MeshChild(side < 0 ? "LeftFoot" : "RightFoot", eng::Mesh::Box({0.7f, 0.2f, 1.2f}), legs, {side * b.x * 0.35f, 0.1f, 0.2f});
     }
-    Part(mech, "GunBarrel", {row.muzzle.x, row.muzzle.y, row.muzzle.z / 2}, eng::Mesh::Box({0.25f, 0.25f, row.muzzle.z}), gunMetal);
+    mech.MeshChild("GunBarrel", eng::Mesh::Box({0.25f, 0.25f, row.muzzle.z}), gunMetal, {row.muzzle.x, row.muzzle.y, row.muzzle.z / 2});
     mech.Add<eng::Animator>(controller);
     mech.With<eng::CharacterController>([&row](eng::CharacterController& body) {
       body.radius = row.bodySize.x / 2;
@@ -161,7 +157,7 @@ void RegisterTank(eng::World& world) {
     ObjectBuilder tank(root);
     tank.Tag(std::string(game::tags::Enemy));
     const eng::Vec3 s = row.hullSize;
-    Part(tank, "Hull", {0, 0.35f + s.y / 2, 0}, eng::Mesh::Box(s), hull);
+    tank.MeshChild("Hull", eng::Mesh::Box(s), hull, {0, 0.35f + s.y / 2, 0});
     for (float side : {-1.0f, 1.0f}) {
       tank.Child(side < 0 ? "LeftTrack" : "RightTrack", [&](ObjectBuilder& track) {
         track.At({side * (s.x / 2 + 0.15f), 0.4f, 0});
@@ -175,7 +171,7 @@ void RegisterTank(eng::World& world) {
       top.At({0, 0.35f + s.y + 0.3f, -0.2f});
       turretYaw = &top.object().transform();
       top.Add<eng::MeshRenderer>(eng::Mesh::Box({s.x * 0.6f, 0.6f, s.z * 0.45f})).SetSharedMaterial(turret);
-      Part(top, "Barrel", {0, 0.05f, s.z * 0.45f}, eng::Mesh::Cylinder(0.12f, 0.1f), turret);
+      top.MeshChild("Barrel", eng::Mesh::Cylinder(0.12f, 0.1f), turret, {0, 0.05f, s.z * 0.45f});
       top.Child("Gun", [&](ObjectBuilder& barrel) {
         barrel.At({0, 0.05f, s.z * 0.45f});
         turretPitch = &barrel.object().transform();
