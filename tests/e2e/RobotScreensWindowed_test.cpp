@@ -33,7 +33,9 @@ int SubjectPixels(double seconds, double mountFrom, const std::string& expectedL
                                  WriteFile(work, "part.jsonl", script), "--screenshot", png},
                                 work, {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24 -nolisten tcp"});
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-  if (!expectedLine.empty()) EXPECT_NE(run.out.find(expectedLine), std::string::npos) << "after " << seconds << " s\n" << run.out;
+  if (!expectedLine.empty()) {
+    EXPECT_NE(run.out.find(expectedLine), std::string::npos) << "after " << seconds << " s\n" << run.out;
+  }
   int width = 0, height = 0, channels = 0;
   stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
   if (!pixels) {

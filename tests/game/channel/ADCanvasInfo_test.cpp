@@ -48,7 +48,9 @@ TEST_P(LayoutTable, ShowsTheLayoutOfTheCreativeTypeOrNothing) {
   panel_->showNativeAD(Ad(c.creativeType, c.urls));
   EXPECT_EQ(panel_->NativeAd->activeSelf(), c.shown);
   EXPECT_EQ(Sent().size(), c.shown ? 1u : 0u);
-  if (c.shown) EXPECT_EQ(Sent()[0], "reportAdShow ad-1");
+  if (c.shown) {
+    EXPECT_EQ(Sent()[0], "reportAdShow ad-1");
+  }
   for (NativeAdLayout layout : {NativeAdLayout::BigImage, NativeAdLayout::Video, NativeAdLayout::SmallImage,
                                 NativeAdLayout::ThreeImages}) {
     EXPECT_EQ(GroupOf(layout)->activeSelf(), c.shown && layout == c.layout) << static_cast<int>(layout);

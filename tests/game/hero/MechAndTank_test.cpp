@@ -221,7 +221,9 @@ TEST_F(TankTest, TrackScrollsOnlyInDrivingStatesAndBackwardsWhenReversing) {
     EXPECT_NEAR(scroll.offset - before, 2 * c.perFrame, 1e-5f);
     EXPECT_NEAR(renderer.material()->mainTextureOffset.y, scroll.offset, 1e-6f);
   }
-  if (shared) EXPECT_EQ(shared->mainTextureOffset.y, 0);  // the shared material is untouched
+  if (shared) {
+    EXPECT_EQ(shared->mainTextureOffset.y, 0);  // the shared material is untouched
+  }
 }
 
 }  // namespace

@@ -77,7 +77,9 @@ class BadPackScenes : public test::ContentFixture, public ::testing::WithParamIn
 TEST_P(BadPackScenes, AreRefusedOrLeaveTheBadPartOut) {
   const std::optional<scenes::PackSceneDescription> d = scenes::ReadPackScene(GetParam().json, "test");
   EXPECT_EQ(log_.count(eng::LogLevel::Error, GetParam().error), 1);
-  if (d) EXPECT_TRUE(d->objects.empty());
+  if (d) {
+    EXPECT_TRUE(d->objects.empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
