@@ -1,8 +1,6 @@
 #include "content/catalog/Droids.h"
 
 #include <cstring>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace content::catalog {
@@ -35,33 +33,6 @@ const TurretRow& Turret() {
 const ShooterRow& GroundedShooter() {
   static const ShooterRow shooter{"GroundedShooter", 900, 1.2f, 5, eng::Color(0.45f, 0.35f, 0.25f, 1)};
   return shooter;
-}
-
-// Far from each level's spawn and off the lines the hero fires along to its objectives, so the
-// levels' own fights stay as they were; the droids wake when the hero flies out to them.
-std::span<const DroidPlacement> DroidsOfLevel(const char* levelName) {
-  static const std::map<std::string, std::vector<DroidPlacement>> levels{
-      {"Level1", {{"HoverDroid", {-31, 1.5f, 20}, 180}}},
-      {"Level2", {{"HoverDroid", {-55, 1.5f, 40}, 90}, {"WheelerDroid", {60, 0.6f, 50}, -90}}},
-      {"Level3", {{"HoverDroid", {40, 1.5f, 30}, -90}, {"HoverDroid", {45, 1.5f, -10}, -90}, {"SentryDroid", {60, 0, 60}, 180}}},
-      {"Level4",
-       {{"HunterDroid", {-50, 1.5f, -20}, 90}, {"WheelerDroid", {50, 0.6f, 20}, -90}, {"SentryDroid", {45, 0, 50}, 180},
-        {"Turret", {40, 0, -35}, -90}}},
-      {"Level5",
-       {{"HoverDroid", {-70, 1.5f, 10}, 90}, {"HunterDroid", {60, 1.5f, -10}, -90}, {"RammerDroid", {65, 0.6f, 60}, -90},
-        {"LaserDroid", {-60, 0, 70}, 135}, {"Turret", {40, 0, 80}, 180}, {"GroundedShooter", {-75, 0, 40}, 90}}},
-      {"Level6",
-       {{"HunterDroid", {-70, 1.5f, 30}, 90}, {"HunterDroid", {70, 1.5f, 30}, -90}, {"HoverDroid", {-40, 1.5f, 100}, 180},
-        {"WheelerDroid", {75, 0.6f, -20}, -90}, {"RammerDroid", {-75, 0.6f, -20}, 90}, {"SentryDroid", {70, 0, 80}, 225},
-        {"LaserDroid", {-70, 0, 80}, 135}, {"Turret", {-60, 0, -60}, 90}, {"Turret", {60, 0, -60}, -90},
-        {"GroundedShooter", {-80, 0, 50}, 90}, {"GroundedShooter", {80, 0, 50}, -90}}},
-      // The robot levels: far to the sides of the robot's way, behind the tanks' routes.
-      {"Level7", {{"HoverDroid", {-65, 1.5f, 40}, 90}, {"SentryDroid", {65, 0, 50}, -90}}},
-      {"Level8", {{"HunterDroid", {-75, 1.5f, 20}, 90}, {"WheelerDroid", {75, 0.6f, -10}, -90}, {"Turret", {-60, 0, 55}, 135}}},
-  };
-  const auto found = levels.find(levelName);
-  if (found == levels.end()) return {};
-  return found->second;
 }
 
 }  // namespace content::catalog

@@ -1,6 +1,6 @@
 #pragma once
-// The droids, turrets and grounded shooters that fight back, one row per kind, and where each
-// level places them. The only home of their counts and tuning values.
+// The droids, turrets and grounded shooters that fight back, one row per kind: the only home of
+// their tuning values. Where each level places them is in its row (Levels.cpp).
 
 #include <span>
 
@@ -64,11 +64,9 @@ const ShooterRow& GroundedShooter();
 
 // One droid, turret or shooter in a level, in the level's space, facing `yaw` degrees.
 struct DroidPlacement {
-  const char* templateName;
-  eng::Vec3 at;
-  float yaw;
+  const char* templateName = "";
+  eng::Vec3 at{};
+  float yaw = 0;
 };
-// What the level named `levelName` places; more and harder from level 1 to level 6.
-std::span<const DroidPlacement> DroidsOfLevel(const char* levelName);
 
 }  // namespace content::catalog
