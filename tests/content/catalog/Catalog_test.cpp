@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+
 #include "content/ContentFixture.h"
 #include "content/catalog/Heroes.h"
 #include "content/catalog/Levels.h"
@@ -42,6 +46,21 @@ TEST_F(Catalog, TheScenesBuildOneLevelPerRowAndTheGridHasRoomForThem) {
     const content::catalog::LevelRow& row = content::catalog::Levels()[static_cast<size_t>(i)];
     EXPECT_EQ(controller.Levels[static_cast<size_t>(i)].Objectives.size(), row.objectives.size()) << row.name;
   }
+}
+
+// A level is its row and its playthrough: a row without the script, or a script left behind by a
+// level taken out, is a mistake the runs that play them would not all show.
+TEST(CatalogPlaythroughs, EveryLevelHasItsPlaythroughAndEveryPlaythroughItsLevel) {
+  const std::filesystem::path folder = std::filesystem::path(SKYPATROL_SOURCE_DIR) / "content" / "playthroughs";
+  ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+  std::set<std::string> expected;
+  for (int level = 1; level <= content::catalog::LevelCount(); ++level) expected.insert("level" + std::to_string(level) + ".jsonl");
+  std::set<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".jsonl") found.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(found, expected);
+  for (const std::string& name : found) EXPECT_GT(std::filesystem::file_size(folder / name), 0u) << name;
 }
 
 TEST_F(Catalog, TheHeroSelectionShowsOneCardPerHeroRow) {
