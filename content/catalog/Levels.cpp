@@ -140,6 +140,8 @@ std::span<const LevelRow> Levels() {
 
 int LevelCount() { return static_cast<int>(Levels().size()); }
 
+int LevelGridButtons() { return (LevelCount() + kLevelGridColumns - 1) / kLevelGridColumns * kLevelGridColumns; }
+
 int FirstLevelOf(HeroKind hero) {
   for (int i = 0; i < LevelCount(); ++i) {
     if (Levels()[static_cast<size_t>(i)].hero == hero) return i + 1;

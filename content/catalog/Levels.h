@@ -4,7 +4,6 @@
 // a level is adding a row to `Levels()` and its playthrough, content/playthroughs/levelN.jsonl;
 // the level selection and the gameplay scene follow.
 
-#include <array>
 #include <span>
 #include <vector>
 
@@ -90,10 +89,9 @@ std::span<const FailureRow> FailureReasons();
 inline constexpr float kGameWinDelay = 2;
 inline constexpr float kGameLooseDelay = 2;
 
-// The level-selection grid: how many buttons it has (those past the last level say "coming
-// soon"), how many per row, and the order the scene holds them in (not level order: the buttons'
-// names decide that).
+// The level-selection grid: how many buttons a row holds, and so how many buttons there are, a
+// button for each level and whole rows (those past the last level say "coming soon").
 inline constexpr int kLevelGridColumns = 4;
-inline constexpr std::array<const char*, 8> kLevelGridSceneOrder{"5", "1", "7", "3", "8", "2", "6", "4"};
+int LevelGridButtons();
 
 }  // namespace content::catalog
