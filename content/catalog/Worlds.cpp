@@ -3,14 +3,18 @@
 namespace content::catalog {
 
 std::span<const eng::RenderQuality> QualityPresets() {
-  // name, shadow map size, cascades, shadow distance, filter taps, view distance, particle
-  // budget, surface detail, ground sample step. Low is what a software rasteriser on two cores
-  // draws at 30 frames per second (README: the level frame figures): one sun cascade would cost
-  // it 9 to 13 ms, and the terrain drawn from every other height sample saves it about 5 ms.
+  // Low is what a software rasteriser on two cores draws at 30 frames per second (README: the
+  // level frame figures): one sun cascade would cost it 9 to 13 ms, and the terrain drawn from
+  // every other height sample saves it about 5 ms. Each preset names every value, those equal to
+  // the engine's defaults too: the presets are the game's, whatever the engine starts a
+  // RenderQuality with.
   static const eng::RenderQuality presets[] = {
-      {"low", 0, 0, 0, 1, 320, 1500, false, 2},
-      {"medium", 1024, 2, 220, 4, 450, 3000, true, 1},
-      {"high", 2048, 3, 320, 9, 600, 6000, true, 1},
+      {.name = "low", .shadowMapSize = 0, .shadowCascades = 0, .shadowDistance = 0, .shadowFilterTaps = 1,
+       .viewDistance = 320, .particleBudget = 1500, .surfaceDetail = false, .groundSampleStep = 2},
+      {.name = "medium", .shadowMapSize = 1024, .shadowCascades = 2, .shadowDistance = 220, .shadowFilterTaps = 4,
+       .viewDistance = 450, .particleBudget = 3000, .surfaceDetail = true, .groundSampleStep = 1},
+      {.name = "high", .shadowMapSize = 2048, .shadowCascades = 3, .shadowDistance = 320, .shadowFilterTaps = 9,
+       .viewDistance = 600, .particleBudget = 6000, .surfaceDetail = true, .groundSampleStep = 1},
   };
   return presets;
 }
