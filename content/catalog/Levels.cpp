@@ -150,14 +150,18 @@ int FirstLevelOf(HeroKind hero) {
 }
 
 std::vector<game::Reward_Data> StandardRewards() {
+  using game::RewardTypes;
   return {
-      {0, 49, {{game::RewardTypes::Coins, 50}}},
-      {50, 100, {{game::RewardTypes::Coins, 100}, {game::RewardTypes::Other, 1}}},
+      {.MinTime = 0, .MaxTime = 49, .RewardInfo = {{.RewardType = RewardTypes::Coins, .RewardAmount = 50}}},
+      {.MinTime = 50, .MaxTime = 100,
+       .RewardInfo = {{.RewardType = RewardTypes::Coins, .RewardAmount = 100}, {.RewardType = RewardTypes::Other, .RewardAmount = 1}}},
   };
 }
 
 std::span<const FailureRow> FailureReasons() {
-  static constexpr FailureRow reasons[] = {{"icon_time", "时间耗尽"}, {"icon_water", "坠入水中"}, {"icon_wreck", "被击毁"}};
+  static constexpr FailureRow reasons[] = {{.icon = "icon_time", .reason = "时间耗尽"},
+                                           {.icon = "icon_water", .reason = "坠入水中"},
+                                           {.icon = "icon_wreck", .reason = "被击毁"}};
   return reasons;
 }
 

@@ -80,8 +80,8 @@ std::vector<game::Reward_Data> StandardRewards();
 
 // Why a level was lost, by the index `GameLoose` is given: icon and text shown.
 struct FailureRow {
-  const char* icon;
-  const char* reason;
+  const char* icon = "";
+  const char* reason = "";
 };
 std::span<const FailureRow> FailureReasons();
 
