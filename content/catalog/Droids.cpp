@@ -43,8 +43,9 @@ const DroidRow* FindDroid(const char* templateName) {
 }
 
 const TurretRow& Turret() {
-  static const TurretRow turret{.templateName = "Turret", .range = 300, .speedTurn = 40, .yawArc = 120, .up = 60, .down = -10,
-                                .fireRate = 0.6f, .damage = 5, .color = {0.4f, 0.42f, 0.4f, 1}};
+  static const TurretRow turret{.templateName = "Turret", .range = 300, .speedTurn = 40, .yawArc = 120,
+                                .up = 60, .down = -10, .fireRate = 0.6f, .damage = 5,
+                                .color = {0.4f, 0.42f, 0.4f, 1}};
   return turret;
 }
 

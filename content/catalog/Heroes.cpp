@@ -11,12 +11,14 @@ std::span<const HeroRow> Heroes() {
       {.name = "Titan", .title = "钢铁卫士", .role = "重装机器人 · 可驾驶机甲", .lockedInfo = "解锁第3关后可用",
        .speed = 45, .handling = 80, .acceleration = 50, .levelRequired = 3,
        .color = {0.55f, 0.3f, 0.75f, 1},
-       .emblem = {{0, 15, 120, 110}, {0, 88, 60, 40}, {-85, 15, 34, 120}, {85, 15, 34, 120}, {-30, -78, 40, 70}, {30, -78, 40, 70}},
+       .emblem = {{0, 15, 120, 110}, {0, 88, 60, 40}, {-85, 15, 34, 120}, {85, 15, 34, 120},
+                  {-30, -78, 40, 70}, {30, -78, 40, 70}},
        .kind = HeroKind::Robot},
       {.name = "Falcon", .title = "猎隼", .role = "高速拦截机 · 导弹专家", .lockedInfo = "解锁第5关后可用",
        .speed = 95, .handling = 55, .acceleration = 90, .levelRequired = 5,
        .color = {0.85f, 0.35f, 0.2f, 1},
-       .emblem = {{0, 0, 30, 170}, {-50, -20, 90, 18}, {50, -20, 90, 18}, {-90, -45, 20, 50}, {90, -45, 20, 50}, {0, -75, 80, 14}}},
+       .emblem = {{0, 0, 30, 170}, {-50, -20, 90, 18}, {50, -20, 90, 18}, {-90, -45, 20, 50}, {90, -45, 20, 50},
+                  {0, -75, 80, 14}}},
   };
   return heroes;
 }
@@ -24,7 +26,8 @@ std::span<const HeroRow> Heroes() {
 const HeroBodyRow& StandInHero() {
   static const HeroBodyRow body{.templateName = "Hero", .tag = "Player",
                                 .hullRadius = 0.9f, .hullHeight = 4.5f, .hull = {0.15f, 0.35f, 0.85f, 1},
-                                .cockpitAt = {0, 1.2f, -0.8f}, .cockpitDiameter = 1.3f, .canopy = {0.8f, 0.9f, 1.0f, 1}};
+                                .cockpitAt = {0, 1.2f, -0.8f}, .cockpitDiameter = 1.3f,
+                                .canopy = {0.8f, 0.9f, 1.0f, 1}};
   return body;
 }
 

@@ -109,7 +109,8 @@ std::span<const LevelRow> Levels() {
                          {.finishPoint = {0, 0, 24}, .instruction = "摧毁敌方机器人"}},
           .hero = HeroKind::Robot,
           .mechs = {{.at = {0, 0, -20}}},
-          .tanks = {{.at = {-34, 0, -4}, .heading = 90, .route = {{{3, 0, -4}, "wait"}, {{30, 0, -4}, ""}, {{-30, 0, -4}, ""}}}},
+          .tanks = {{.at = {-34, 0, -4}, .heading = 90,
+                     .route = {{{3, 0, -4}, "wait"}, {{30, 0, -4}, ""}, {{-30, 0, -4}, ""}}}},
           .world = {.seed = 7707, .flatRadius = 160, .hillHeight = 56,
                     .blocksX = 5, .blocksZ = 4, .blockSize = 34, .roadWidth = 9, .buildingMin = 8, .buildingMax = 34,
                     .parkShare = 0.25f, .bridges = 2, .grass = {0.34f, 0.5f, 0.26f, 1}},
@@ -154,7 +155,8 @@ std::vector<game::Reward_Data> StandardRewards() {
   return {
       {.MinTime = 0, .MaxTime = 49, .RewardInfo = {{.RewardType = RewardTypes::Coins, .RewardAmount = 50}}},
       {.MinTime = 50, .MaxTime = 100,
-       .RewardInfo = {{.RewardType = RewardTypes::Coins, .RewardAmount = 100}, {.RewardType = RewardTypes::Other, .RewardAmount = 1}}},
+       .RewardInfo = {{.RewardType = RewardTypes::Coins, .RewardAmount = 100},
+                      {.RewardType = RewardTypes::Other, .RewardAmount = 1}}},
   };
 }
 

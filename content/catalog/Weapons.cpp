@@ -16,7 +16,8 @@ std::span<const WeaponRow> Weapons() {
        .poolSize = 48,
        .shotSound = "shot", .iconColor = {1, 0.55f, 0.2f, 1}},
       {.name = "Mortar", .type = WeaponType::WeaponMortar,
-       .fireRate = 0.5f, .spread = 1, .ammoMax = 6, .reloadTime = 3, .forceShoot = 900, .mount = {0, 0.6f, 1}, .pitch = -12,
+       .fireRate = 0.5f, .spread = 1, .ammoMax = 6, .reloadTime = 3, .forceShoot = 900, .mount = {0, 0.6f, 1},
+       .pitch = -12,
        .flight = Flight::Ballistic, .tag = "PlayerRocket", .lifetime = 4, .damage = 40, .explosive = true,
        .explosionRadius = 6, .size = 0.7f, .color = {0.3f, 0.3f, 0.3f, 1}, .poolSize = 8,
        .shotSound = "explosion", .iconColor = {0.6f, 0.6f, 0.6f, 1}},
@@ -40,12 +41,14 @@ std::span<const WeaponRow> Weapons() {
 }
 
 const EnemyRow& EnemyRobot() {
-  static const EnemyRow robot{.templateName = "EnemyRobot", .hitPoints = 30, .size = {2, 3, 2}, .color = {0.75f, 0.12f, 0.1f, 1}};
+  static const EnemyRow robot{.templateName = "EnemyRobot", .hitPoints = 30, .size = {2, 3, 2},
+                              .color = {0.75f, 0.12f, 0.1f, 1}};
   return robot;
 }
 
 const EnemyRow& EnemyCar() {
-  static const EnemyRow car{.templateName = "EnemyCar", .hitPoints = 60, .size = {2.4f, 2.2f, 4.4f}, .color = {0.85f, 0.4f, 0.1f, 1}};
+  static const EnemyRow car{.templateName = "EnemyCar", .hitPoints = 60, .size = {2.4f, 2.2f, 4.4f},
+                            .color = {0.85f, 0.4f, 0.1f, 1}};
   return car;
 }
 

@@ -45,8 +45,10 @@ void LevelButton(eng::GameObject& panel, int number) {
   const int column = (number - 1) % catalog::kLevelGridColumns;
   const int row = (number - 1) / catalog::kLevelGridColumns;
   const bool comingSoon = number > catalog::LevelCount();
-  const eng::Vec2 at{kLevelCell.x * (static_cast<float>(column) - static_cast<float>(catalog::kLevelGridColumns - 1) / 2),
-                     kLevelCell.y * (static_cast<float>(GridRows() - 1) / 2 - static_cast<float>(row))};
+  const float columnsLeft = static_cast<float>(catalog::kLevelGridColumns - 1) / 2;  // of the panel's centre
+  const float rowsAbove = static_cast<float>(GridRows() - 1) / 2;
+  const eng::Vec2 at{kLevelCell.x * (static_cast<float>(column) - columnsLeft),
+                     kLevelCell.y * (rowsAbove - static_cast<float>(row))};
   ObjectBuilder button = Panel(panel, name, {{0.5f, 0.5f}, at, {190, 160}}, palette::kButton);
   button.Add<eng::Button>().targetGraphic = button.object().GetComponent<eng::Image>();
   Decor(button, "Lip", {{0.5f, 0}, {0, 0}, {190, 6}}, eng::Color(0, 0, 0, 0.25f));

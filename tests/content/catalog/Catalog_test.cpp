@@ -76,7 +76,9 @@ TEST(CatalogPlaythroughs, EveryLevelHasItsPlaythroughAndEveryPlaythroughItsLevel
   const std::filesystem::path folder = std::filesystem::path(SKYPATROL_SOURCE_DIR) / "content" / "playthroughs";
   ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
   std::set<std::string> expected;
-  for (int level = 1; level <= content::catalog::LevelCount(); ++level) expected.insert("level" + std::to_string(level) + ".jsonl");
+  for (int level = 1; level <= content::catalog::LevelCount(); ++level) {
+    expected.insert("level" + std::to_string(level) + ".jsonl");
+  }
   std::set<std::string> found;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.is_regular_file() && entry.path().extension() == ".jsonl") found.insert(entry.path().filename().string());
