@@ -14,25 +14,25 @@ namespace content::catalog {
 inline constexpr std::string_view kDemonstrationScene = "Demonstration";
 
 struct PathNodeRow {
-  const char* name;
-  eng::Vec3 position;
-  eng::Vec3 lookAt;
-  float rest;  // seconds spent at the node
+  const char* name = "";
+  eng::Vec3 position{};
+  eng::Vec3 lookAt{};
+  float rest = 0;  // seconds spent at the node
 };
 
 struct DummyRow {
-  const char* name;
-  eng::Vec3 position;
-  float yaw;
-  bool canWalk;
+  const char* name = "";
+  eng::Vec3 position{};
+  float yaw = 0;
+  bool canWalk = false;
 };
 
 struct DemonstrationRow {
   // The camera flies these in turn, legTime seconds a leg, then rides with the dinosaur.
-  std::array<PathNodeRow, 4> path{{{"Overview", {20, 10, -20}, {0, 1, 2}, 0},
-                                   {"Yard", {20, 6, 14}, {0, 1, 4}, 1},
-                                   {"Dummies", {-12, 5, 12}, {0, 1, 2}, 0},
-                                   {"BehindTheDinosaur", {4, 9, -23}, {0, 3, 0}, 0}}};
+  std::array<PathNodeRow, 4> path{{{.name = "Overview", .position = {20, 10, -20}, .lookAt = {0, 1, 2}},
+                                   {.name = "Yard", .position = {20, 6, 14}, .lookAt = {0, 1, 4}, .rest = 1},
+                                   {.name = "Dummies", .position = {-12, 5, 12}, .lookAt = {0, 1, 2}},
+                                   {.name = "BehindTheDinosaur", .position = {4, 9, -23}, .lookAt = {0, 3, 0}}}};
   float legTime = 2;
 
   eng::Vec3 dinosaurStart{0, 0, -12};
@@ -53,9 +53,9 @@ struct DemonstrationRow {
   float doorOpenTime = 1.5f;        // the opening clip, which then starts the demonstration
   float doorSwing = -90;            // degrees about y, opening away from the dinosaur
 
-  std::array<DummyRow, 3> dummies{{{"RunningDummy", {0, 0, 7}, 0, true},
-                                   {"IdleDummyLeft", {-7, 0, 9}, 150, false},
-                                   {"IdleDummyRight", {7, 0, 11}, 210, false}}};
+  std::array<DummyRow, 3> dummies{{{.name = "RunningDummy", .position = {0, 0, 7}, .canWalk = true},
+                                   {.name = "IdleDummyLeft", .position = {-7, 0, 9}, .yaw = 150},
+                                   {.name = "IdleDummyRight", .position = {7, 0, 11}, .yaw = 210}}};
   float dummyRunSpeed = 2;          // root motion at "Forward" 1
   eng::Color dummyPaint{0.95f, 0.62f, 0.12f, 1};
 

@@ -1,6 +1,6 @@
 #pragma once
-// The droids, turrets and grounded shooters that fight back, one row per kind, and where each
-// level places them. The only home of their counts and tuning values.
+// The droids, turrets and grounded shooters that fight back, one row per kind: the only home of
+// their tuning values. Where each level places them is in its row (Levels.cpp).
 
 #include <span>
 
@@ -12,20 +12,22 @@ namespace content::catalog {
 enum class DroidBody { Hover, Wheeled, Fixed };
 enum class DroidGun { Bolts, Seekers, Gatling, Laser, Melee };
 
+// A row names what its droid sets; what it leaves out is the default here: a hovering droid
+// firing bolts, standing still, its weapon reaching from its muzzle.
 struct DroidRow {
-  const char* templateName;   // the droid; its debris is templateName + "Debris"
-  DroidBody body;
-  DroidGun gun;
-  float hitPoints;
-  float speed;                // hover: flying speed; wheeled: driving speed (units per second)
-  float cooldown;             // seconds between shots
-  float rangeMin, rangeMax;   // of the weapon
-  float fov;                  // of the weapon, degrees
-  float damage;               // per shot, blow, ray tick or blast
-  float powerUp;              // seconds from "active" to ready, and back
-  float spotRadius;           // the brain's trigger: the hero inside it is spotted
-  float wakeRadius;           // the activator's sphere
-  eng::Color hull, trim;
+  const char* templateName = "";  // the droid; its debris is templateName + "Debris"
+  DroidBody body = DroidBody::Hover;
+  DroidGun gun = DroidGun::Bolts;
+  float hitPoints = 0;
+  float speed = 0;                // hover: flying speed; wheeled: driving speed (units per second)
+  float cooldown = 0;             // seconds between shots
+  float rangeMin = 0, rangeMax = 0;  // of the weapon
+  float fov = 0;                  // of the weapon, degrees
+  float damage = 0;               // per shot, blow, ray tick or blast
+  float powerUp = 0;              // seconds from "active" to ready, and back
+  float spotRadius = 0;           // the brain's trigger: the hero inside it is spotted
+  float wakeRadius = 0;           // the activator's sphere
+  eng::Color hull{}, trim{};
 };
 
 std::span<const DroidRow> Droids();
@@ -41,34 +43,32 @@ inline constexpr float kDebrisBurnSpeed = 0.8f;  // burn level per second
 
 // A turret on a pedestal: yaw head, pitching barrel, one gun firing droid bolts at the hero.
 struct TurretRow {
-  const char* templateName;
-  float range;             // squared distance of the search
-  float speedTurn;         // SpeedTurn: tenths of a degree per frame
-  float yawArc;            // HorizontalConstraint, degrees
-  float up, down;          // pitch limits, degrees
-  float fireRate;          // hundredths of aligned frames between shots
-  float damage;            // per bolt blast
-  eng::Color color;
+  const char* templateName = "";
+  float range = 0;         // squared distance of the search
+  float speedTurn = 0;     // SpeedTurn: tenths of a degree per frame
+  float yawArc = 0;        // HorizontalConstraint, degrees
+  float up = 0, down = 0;  // pitch limits, degrees
+  float fireRate = 0;      // hundredths of aligned frames between shots
+  float damage = 0;        // per bolt blast
+  eng::Color color{};
 };
 const TurretRow& Turret();
 
 // A grounded shooter: a gunner that fires enemy rounds at the hero within range.
 struct ShooterRow {
-  const char* templateName;
-  float maxRange;          // squared distance
-  float fireRate;          // seconds between rounds
-  int damage;              // per round ("ApplyDamage")
-  eng::Color color;
+  const char* templateName = "";
+  float maxRange = 0;      // squared distance
+  float fireRate = 0;      // seconds between rounds
+  int damage = 0;          // per round ("ApplyDamage")
+  eng::Color color{};
 };
 const ShooterRow& GroundedShooter();
 
 // One droid, turret or shooter in a level, in the level's space, facing `yaw` degrees.
 struct DroidPlacement {
-  const char* templateName;
-  eng::Vec3 at;
-  float yaw;
+  const char* templateName = "";
+  eng::Vec3 at{};
+  float yaw = 0;
 };
-// What the level named `levelName` places; more and harder from level 1 to level 6.
-std::span<const DroidPlacement> DroidsOfLevel(const char* levelName);
 
 }  // namespace content::catalog

@@ -4,35 +4,144 @@ namespace content::catalog {
 
 std::span<const LevelRow> Levels() {
   static const std::vector<LevelRow> levels = {
-      {"Level1", {0, 2, -30}, {{{0, 0, 0}, "飞到城市广场的信标"}, {{25, 0, 30}, "摧毁河边的敌方机器人"}}, false, 0, 0, false},
-      {"Level2", {-20, 2, -30},
-       {{{-10, 0, 10}, "截击第一辆逃逸车辆", EnemyKind::Car}, {{15, 0, 35}, "截击第二辆逃逸车辆", EnemyKind::Car}, {{40, 0, 5}, "回到检查点", EnemyKind::None}},
-       true, 1, 30, true},
-      {"Level3", {0, 2, -40}, {{{-30, 0, 0}, "侦察港口仓库", EnemyKind::None}, {{-45, 0, 40}, "摧毁港口炮台"}}, false, 0, 0, false},
-      {"Level4", {10, 2, -35}, {{{10, 0, 5}, "护送车队通过桥梁", EnemyKind::None}, {{-15, 0, 30}, "清除路障"}}, true, 0, 45, true},
-      {"Level5", {-30, 2, -30},
-       {{{-20, 0, 20}, "摧毁第一座雷达站"}, {{20, 0, 20}, "摧毁第二座雷达站"}, {{0, 0, 50}, "摧毁指挥中心"}},
-       true, 2, 0, true},
-      {"Level6", {0, 2, -45},
-       {{{-35, 0, -5}, "夺回发电站"}, {{35, 0, -5}, "夺回水库"}, {{30, 0, 45}, "击落敌方运输机"}, {{0, 0, 60}, "摧毁敌方基地"}},
-       true, 3, 0, true},
-      // The robot levels: the hero walks, and climbs into the mech standing before it.
-      {"Level7", {0, 0, -32},
-       {{{0, 0, -22}, "走到机甲旁", EnemyKind::None}, {{0, 0, 24}, "摧毁敌方机器人"}},
-       false, 0, 0, false, HeroKind::Robot,
-       {{{0, 0, -20}, 0}},
-       {{{-34, 0, -4}, 90, {{{3, 0, -4}, "wait"}, {{30, 0, -4}, ""}, {{-30, 0, -4}, ""}}}}},
-      {"Level8", {0, 0, -32},
-       {{{0, 0, 0}, "摧毁第一个敌方机器人"}, {{0, 0, 30}, "摧毁第二个敌方机器人"}},
-       true, 3, 0, true, HeroKind::Robot,
-       {{{-8, 0, -24}, 0}},
-       {{{40, 0, 12}, -90, {{{-40, 0, 12}, ""}, {{40, 0, 12}, "wait"}}},
-        {{-40, 0, 45}, 90, {{{40, 0, 45}, "wait"}, {{-40, 0, 45}, ""}}}}},
+      {
+          .name = "Level1",
+          .spawn = {0, 2, -30},
+          .objectives = {{.finishPoint = {0, 0, 0}, .instruction = "飞到城市广场的信标"},
+                         {.finishPoint = {25, 0, 30}, .instruction = "摧毁河边的敌方机器人"}},
+          .world = {.seed = 1101, .flatRadius = 175, .hillHeight = 38,
+                    .blocksX = 6, .blocksZ = 5, .blockSize = 34, .roadWidth = 8, .buildingMin = 8, .buildingMax = 42,
+                    .parkShare = 0.2f, .bridges = 2, .harbour = true, .grass = {0.33f, 0.52f, 0.25f, 1}},
+          .droids = {{.templateName = "HoverDroid", .at = {-31, 1.5f, 20}, .yaw = 180}},
+      },
+      {
+          .name = "Level2",
+          .spawn = {-20, 2, -30},
+          .objectives = {{.finishPoint = {-10, 0, 10}, .instruction = "截击第一辆逃逸车辆", .enemy = EnemyKind::Car},
+                         {.finishPoint = {15, 0, 35}, .instruction = "截击第二辆逃逸车辆", .enemy = EnemyKind::Car},
+                         {.finishPoint = {40, 0, 5}, .instruction = "回到检查点", .enemy = EnemyKind::None}},
+          .timed = true, .minutes = 1, .seconds = 30,
+          .giveReward = true,
+          .world = {.seed = 2202, .flatRadius = 180, .hillHeight = 30,
+                    .blocksX = 7, .blocksZ = 5, .blockSize = 32, .roadWidth = 9, .buildingMin = 7, .buildingMax = 36,
+                    .parkShare = 0.15f, .bridges = 3, .grass = {0.36f, 0.54f, 0.26f, 1},
+                    .sunYaw = 30},
+          .droids = {{.templateName = "HoverDroid", .at = {-55, 1.5f, 40}, .yaw = 90},
+                     {.templateName = "WheelerDroid", .at = {60, 0.6f, 50}, .yaw = -90}},
+      },
+      {
+          .name = "Level3",
+          .spawn = {0, 2, -40},
+          .objectives = {{.finishPoint = {-30, 0, 0}, .instruction = "侦察港口仓库", .enemy = EnemyKind::None},
+                         {.finishPoint = {-45, 0, 40}, .instruction = "摧毁港口炮台"}},
+          .world = {.seed = 3303, .flatRadius = 170, .hillHeight = 44,
+                    .blocksX = 5, .blocksZ = 5, .blockSize = 36, .roadWidth = 8, .buildingMin = 6, .buildingMax = 30,
+                    .parkShare = 0.25f, .bridges = 1, .harbour = true, .grass = {0.31f, 0.5f, 0.27f, 1}},
+          .droids = {{.templateName = "HoverDroid", .at = {40, 1.5f, 30}, .yaw = -90},
+                     {.templateName = "HoverDroid", .at = {45, 1.5f, -10}, .yaw = -90},
+                     {.templateName = "SentryDroid", .at = {60, 0, 60}, .yaw = 180}},
+      },
+      {
+          .name = "Level4",
+          .spawn = {10, 2, -35},
+          .objectives = {{.finishPoint = {10, 0, 5}, .instruction = "护送车队通过桥梁", .enemy = EnemyKind::None},
+                         {.finishPoint = {-15, 0, 30}, .instruction = "清除路障"}},
+          .timed = true, .seconds = 45,
+          .giveReward = true,
+          .world = {.seed = 4404, .flatRadius = 175, .hillHeight = 34,
+                    .blocksX = 6, .blocksZ = 6, .blockSize = 34, .roadWidth = 8, .buildingMin = 8, .buildingMax = 40,
+                    .parkShare = 0.2f, .bridges = 2, .grass = {0.35f, 0.5f, 0.24f, 1}},
+          .droids = {{.templateName = "HunterDroid", .at = {-50, 1.5f, -20}, .yaw = 90},
+                     {.templateName = "WheelerDroid", .at = {50, 0.6f, 20}, .yaw = -90},
+                     {.templateName = "SentryDroid", .at = {45, 0, 50}, .yaw = 180},
+                     {.templateName = "Turret", .at = {40, 0, -35}, .yaw = -90}},
+      },
+      {
+          .name = "Level5",
+          .spawn = {-30, 2, -30},
+          .objectives = {{.finishPoint = {-20, 0, 20}, .instruction = "摧毁第一座雷达站"},
+                         {.finishPoint = {20, 0, 20}, .instruction = "摧毁第二座雷达站"},
+                         {.finishPoint = {0, 0, 50}, .instruction = "摧毁指挥中心"}},
+          .timed = true, .minutes = 2,
+          .giveReward = true,
+          .world = {.seed = 5535, .flatRadius = 180, .hillHeight = 48,
+                    .blocksX = 6, .blocksZ = 6, .blockSize = 36, .roadWidth = 9, .buildingMin = 10, .buildingMax = 55,
+                    .parkShare = 0.15f, .bridges = 2, .harbour = true, .grass = {0.3f, 0.48f, 0.24f, 1},
+                    .sunYaw = 30},
+          .droids = {{.templateName = "HoverDroid", .at = {-70, 1.5f, 10}, .yaw = 90},
+                     {.templateName = "HunterDroid", .at = {60, 1.5f, -10}, .yaw = -90},
+                     {.templateName = "RammerDroid", .at = {65, 0.6f, 60}, .yaw = -90},
+                     {.templateName = "LaserDroid", .at = {-60, 0, 70}, .yaw = 135},
+                     {.templateName = "Turret", .at = {40, 0, 80}, .yaw = 180},
+                     {.templateName = "GroundedShooter", .at = {-75, 0, 40}, .yaw = 90}},
+      },
+      {
+          .name = "Level6",
+          .spawn = {0, 2, -45},
+          .objectives = {{.finishPoint = {-35, 0, -5}, .instruction = "夺回发电站"},
+                         {.finishPoint = {35, 0, -5}, .instruction = "夺回水库"},
+                         {.finishPoint = {30, 0, 45}, .instruction = "击落敌方运输机"},
+                         {.finishPoint = {0, 0, 60}, .instruction = "摧毁敌方基地"}},
+          .timed = true, .minutes = 3,
+          .giveReward = true,
+          .world = {.seed = 6626, .flatRadius = 190, .hillHeight = 52,
+                    .blocksX = 7, .blocksZ = 6, .blockSize = 34, .roadWidth = 9, .buildingMin = 10, .buildingMax = 60,
+                    .parkShare = 0.1f, .bridges = 3, .harbour = true, .grass = {0.32f, 0.5f, 0.23f, 1}},
+          .droids = {{.templateName = "HunterDroid", .at = {-70, 1.5f, 30}, .yaw = 90},
+                     {.templateName = "HunterDroid", .at = {70, 1.5f, 30}, .yaw = -90},
+                     {.templateName = "HoverDroid", .at = {-40, 1.5f, 100}, .yaw = 180},
+                     {.templateName = "WheelerDroid", .at = {75, 0.6f, -20}, .yaw = -90},
+                     {.templateName = "RammerDroid", .at = {-75, 0.6f, -20}, .yaw = 90},
+                     {.templateName = "SentryDroid", .at = {70, 0, 80}, .yaw = 225},
+                     {.templateName = "LaserDroid", .at = {-70, 0, 80}, .yaw = 135},
+                     {.templateName = "Turret", .at = {-60, 0, -60}, .yaw = 90},
+                     {.templateName = "Turret", .at = {60, 0, -60}, .yaw = -90},
+                     {.templateName = "GroundedShooter", .at = {-80, 0, 50}, .yaw = 90},
+                     {.templateName = "GroundedShooter", .at = {80, 0, 50}, .yaw = -90}},
+      },
+      // The robot levels: the hero walks, and climbs into the mech standing before it. Their
+      // worlds are smaller towns between higher hills; their droids stand far to the sides of the
+      // robot's way, behind the tanks' routes.
+      {
+          .name = "Level7",
+          .spawn = {0, 0, -32},
+          .objectives = {{.finishPoint = {0, 0, -22}, .instruction = "走到机甲旁", .enemy = EnemyKind::None},
+                         {.finishPoint = {0, 0, 24}, .instruction = "摧毁敌方机器人"}},
+          .hero = HeroKind::Robot,
+          .mechs = {{.at = {0, 0, -20}}},
+          .tanks = {{.at = {-34, 0, -4}, .heading = 90,
+                     .route = {{{3, 0, -4}, "wait"}, {{30, 0, -4}, ""}, {{-30, 0, -4}, ""}}}},
+          .world = {.seed = 7707, .flatRadius = 160, .hillHeight = 56,
+                    .blocksX = 5, .blocksZ = 4, .blockSize = 34, .roadWidth = 9, .buildingMin = 8, .buildingMax = 34,
+                    .parkShare = 0.25f, .bridges = 2, .grass = {0.34f, 0.5f, 0.26f, 1}},
+          .droids = {{.templateName = "HoverDroid", .at = {-65, 1.5f, 40}, .yaw = 90},
+                     {.templateName = "SentryDroid", .at = {65, 0, 50}, .yaw = -90}},
+      },
+      {
+          .name = "Level8",
+          .spawn = {0, 0, -32},
+          .objectives = {{.finishPoint = {0, 0, 0}, .instruction = "摧毁第一个敌方机器人"},
+                         {.finishPoint = {0, 0, 30}, .instruction = "摧毁第二个敌方机器人"}},
+          .timed = true, .minutes = 3,
+          .giveReward = true,
+          .hero = HeroKind::Robot,
+          .mechs = {{.at = {-8, 0, -24}}},
+          .tanks = {{.at = {40, 0, 12}, .heading = -90, .route = {{{-40, 0, 12}, ""}, {{40, 0, 12}, "wait"}}},
+                    {.at = {-40, 0, 45}, .heading = 90, .route = {{{40, 0, 45}, "wait"}, {{-40, 0, 45}, ""}}}},
+          .world = {.seed = 8828, .flatRadius = 165, .hillHeight = 60,
+                    .blocksX = 7, .blocksZ = 5, .blockSize = 34, .roadWidth = 9, .buildingMin = 8, .buildingMax = 40,
+                    .parkShare = 0.2f, .bridges = 2, .harbour = true, .grass = {0.32f, 0.49f, 0.25f, 1}},
+          .droids = {{.templateName = "HunterDroid", .at = {-75, 1.5f, 20}, .yaw = 90},
+                     {.templateName = "WheelerDroid", .at = {75, 0.6f, -10}, .yaw = -90},
+                     {.templateName = "Turret", .at = {-60, 0, 55}, .yaw = 135}},
+      },
   };
   return levels;
 }
 
 int LevelCount() { return static_cast<int>(Levels().size()); }
+
+int LevelGridButtons() { return (LevelCount() + kLevelGridColumns - 1) / kLevelGridColumns * kLevelGridColumns; }
 
 int FirstLevelOf(HeroKind hero) {
   for (int i = 0; i < LevelCount(); ++i) {
@@ -42,14 +151,19 @@ int FirstLevelOf(HeroKind hero) {
 }
 
 std::vector<game::Reward_Data> StandardRewards() {
+  using game::RewardTypes;
   return {
-      {0, 49, {{game::RewardTypes::Coins, 50}}},
-      {50, 100, {{game::RewardTypes::Coins, 100}, {game::RewardTypes::Other, 1}}},
+      {.MinTime = 0, .MaxTime = 49, .RewardInfo = {{.RewardType = RewardTypes::Coins, .RewardAmount = 50}}},
+      {.MinTime = 50, .MaxTime = 100,
+       .RewardInfo = {{.RewardType = RewardTypes::Coins, .RewardAmount = 100},
+                      {.RewardType = RewardTypes::Other, .RewardAmount = 1}}},
   };
 }
 
 std::span<const FailureRow> FailureReasons() {
-  static constexpr FailureRow reasons[] = {{"icon_time", "时间耗尽"}, {"icon_water", "坠入水中"}, {"icon_wreck", "被击毁"}};
+  static constexpr FailureRow reasons[] = {{.icon = "icon_time", .reason = "时间耗尽"},
+                                           {.icon = "icon_water", .reason = "坠入水中"},
+                                           {.icon = "icon_wreck", .reason = "被击毁"}};
   return reasons;
 }
 

@@ -5,18 +5,26 @@
 namespace content::catalog {
 
 std::span<const eng::AudioClip> Sounds() {
+  // Each clip at the engine's sample rate. A recipe without parameters says so with an empty list:
+  // the clip's parameter list has no default to leave it to.
   static const std::vector<eng::AudioClip> sounds{
-      {"GamePlayMusic", 16, "music", {}, 44100}, {"CountDownTick", 1, "click", {}, 44100},
-      {"LevelComplete", 2, "music", {1}, 44100}, {"LevelFailed", 2, "explosion", {}, 44100},
-      {"MenuMusic", 24, "music", {}, 44100},     {"MenuClick", 0.12f, "click", {}, 44100},
+      {.name = "GamePlayMusic", .length = 16, .recipe = "music", .params = {}},
+      {.name = "CountDownTick", .length = 1, .recipe = "click", .params = {}},
+      {.name = "LevelComplete", .length = 2, .recipe = "music", .params = {1}},
+      {.name = "LevelFailed", .length = 2, .recipe = "explosion", .params = {}},
+      {.name = "MenuMusic", .length = 24, .recipe = "music", .params = {}},
+      {.name = "MenuClick", .length = 0.12f, .recipe = "click", .params = {}},
       // The weapon set: a shot per recipe of the weapon table, the blasts, reloading, hits.
-      {"Shot_shot", 0.18f, "shot", {}, 44100},   {"Shot_explosion", 0.6f, "explosion", {0.5f}, 44100},
-      {"Explosion", 1.4f, "explosion", {}, 44100}, {"Reloading", 0.15f, "click", {}, 44100},
-      {"Reloaded", 0.2f, "click", {2}, 44100},   {"HeroHit", 0.25f, "click", {0.5f}, 44100},
+      {.name = "Shot_shot", .length = 0.18f, .recipe = "shot", .params = {}},
+      {.name = "Shot_explosion", .length = 0.6f, .recipe = "explosion", .params = {0.5f}},
+      {.name = "Explosion", .length = 1.4f, .recipe = "explosion", .params = {}},
+      {.name = "Reloading", .length = 0.15f, .recipe = "click", .params = {}},
+      {.name = "Reloaded", .length = 0.2f, .recipe = "click", .params = {2}},
+      {.name = "HeroHit", .length = 0.25f, .recipe = "click", .params = {0.5f}},
       // The low-health warning: two short high tones, repeated by the HUD while hit points are low.
-      {"LowHealthBeep", 0.3f, "warning", {880, 2}, 44100},
+      {.name = "LowHealthBeep", .length = 0.3f, .recipe = "warning", .params = {880, 2}},
       // The eagle's engine, looped; its pitch follows the engine.
-      {"EagleEngine", 2, "hum", {}, 44100},
+      {.name = "EagleEngine", .length = 2, .recipe = "hum", .params = {}},
   };
   return sounds;
 }

@@ -7,13 +7,14 @@
 
 namespace content::catalog {
 
+// A row names what its item sets; what it leaves out is the default here: one of it.
 struct StoreItemRow {
-  const char* name;     // shown on the item and in the purchase dialog
-  const char* key;      // "Bullets" is the one the store congratulates on
-  int price;            // coins
-  int amountToGive;     // how many the item holds
-  const char* icon;     // a stock UI shape (engine/desktop/ProceduralTextures.h), tinted
-  eng::Color iconColor;
+  const char* name = "";  // shown on the item and in the purchase dialog
+  const char* key = "";   // "Bullets" is the one the store congratulates on
+  int price = 0;          // coins
+  int amountToGive = 1;   // how many the item holds
+  const char* icon = "";  // a stock UI shape (engine/desktop/ProceduralTextures.h), tinted
+  eng::Color iconColor{};
 };
 
 std::span<const StoreItemRow> StoreItems();

@@ -17,43 +17,45 @@ enum class Flight {
   Rocket,    // a missile (weapons::MoverMissile), seeking when the row says so
 };
 
+// A row names what its weapon sets; what it leaves out is the default here: one projectile a
+// shot, flying straight, with no lock-on, no push and no blast.
 struct WeaponRow {
-  const char* name;                 // of the launcher object and the templates ("Gun" -> "GunRound")
-  game::weapons::WeaponType type;
+  const char* name = "";            // of the launcher object and the templates ("Gun" -> "GunRound")
+  game::weapons::WeaponType type = game::weapons::WeaponType::Standard;
   // The launcher.
-  float fireRate;                   // seconds; two shots are more than twice this apart
-  float spread;                     // hundredths of the forward axis
-  int numBullet;                    // projectiles per shot
-  int ammoMax;                      // shots per magazine
-  float reloadTime;                 // seconds
-  bool seeker;                      // locks on to targets ahead
-  float forceShoot;                 // push of a ballistic projectile (newtons for one step)
-  eng::Vec3 mount;                  // launcher position on the hero
-  float pitch;                      // launcher pitch, degrees (positive points down)
+  float fireRate = 0;               // seconds; two shots are more than twice this apart
+  float spread = 0;                 // hundredths of the forward axis
+  int numBullet = 1;                // projectiles per shot
+  int ammoMax = 0;                  // shots per magazine
+  float reloadTime = 0;             // seconds
+  bool seeker = false;              // locks on to targets ahead
+  float forceShoot = 0;             // push of a ballistic projectile (newtons for one step)
+  eng::Vec3 mount{};                // launcher position on the hero
+  float pitch = 0;                  // launcher pitch, degrees (positive points down)
   // The projectile.
-  Flight flight;
-  const char* tag;                  // "PlayerBullet" or "PlayerRocket": how robots and cars count it
-  float speed;                      // straight: units per second; rocket: the mover's speed factor
-  float lifetime;                   // seconds
-  int damage;                       // warhead amount ("ApplyDamage")
-  bool explosive;
-  float explosionRadius;
-  float size;                       // projectile diameter, scene units
-  eng::Color color;
-  int poolSize;                     // projectiles kept for reuse
+  Flight flight = Flight::Straight;
+  const char* tag = "";             // "PlayerBullet" or "PlayerRocket": how robots and cars count it
+  float speed = 0;                  // straight: units per second; rocket: the mover's speed factor
+  float lifetime = 0;               // seconds
+  int damage = 0;                   // warhead amount ("ApplyDamage")
+  bool explosive = false;
+  float explosionRadius = 0;
+  float size = 0;                   // projectile diameter, scene units
+  eng::Color color{};
+  int poolSize = 0;                 // projectiles kept for reuse
   // Presentation.
-  const char* shotSound;            // synthesis recipe of the shot
-  eng::Color iconColor;
+  const char* shotSound = "";       // synthesis recipe of the shot
+  eng::Color iconColor{};
 };
 
 std::span<const WeaponRow> Weapons();
 
 // Enemies that count as objectives.
 struct EnemyRow {
-  const char* templateName;
-  float hitPoints;      // robots: the bar's range (10 per bullet, 20 per rocket); cars: 10 per hit
-  eng::Vec3 size;       // body, scene units
-  eng::Color color;
+  const char* templateName = "";
+  float hitPoints = 0;  // robots: the bar's range (10 per bullet, 20 per rocket); cars: 10 per hit
+  eng::Vec3 size{};     // body, scene units
+  eng::Color color{};
 };
 const EnemyRow& EnemyRobot();
 const EnemyRow& EnemyCar();

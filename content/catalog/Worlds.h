@@ -1,7 +1,7 @@
 #pragma once
-// What each level's world looks like, one row per level (by the level's name): the seed its
-// terrain and city are grown from and the numbers that shape them. The same row and seed always
-// give the same world. Also the renderer's quality presets.
+// What a level's world looks like (each level's row in Levels.cpp holds one): the seed its terrain
+// and city are grown from and the numbers that shape them. The same row and seed always give the
+// same world. Also the renderer's quality presets.
 
 #include <cstdint>
 #include <span>
@@ -12,36 +12,32 @@
 
 namespace content::catalog {
 
+// A row names what its world sets; what it leaves out is the default below. Every level's terrain
+// is the same size, so a row gives only what shapes its own ground and city.
 struct WorldRow {
-  const char* level;          // LevelRow::name
-  uint32_t seed;
+  uint32_t seed = 0;
   // Terrain: a square height field around the origin, flat at ground level (y = 0) within
   // `flatRadius` of the level's centre, rising to hills of up to `hillHeight` beyond it.
-  float terrainSize;          // metres per side
-  int terrainSamples;         // per side
-  float flatRadius;           // metres
-  float hillHeight;           // metres
+  float terrainSize = 900;    // metres per side
+  int terrainSamples = 161;   // per side
+  float flatRadius = 0;       // metres
+  float hillHeight = 0;       // metres
   // City: a grid of blocks around the origin, split by roads; a block on the level's routes is a
   // park without trees, so objectives, spawn points and the ways between them stay open.
-  int blocksX, blocksZ;
-  float blockSize;            // metres, road centre to road centre
-  float roadWidth;            // metres
-  float buildingMin, buildingMax;  // heights, metres
-  float parkShare;            // 0..1 of the other blocks that are parks with trees
-  int bridges;                // roads that cross the river on a bridge
-  bool harbour;               // quays, cranes and containers on the river's near bank, east
-  eng::Color grass;
+  int blocksX = 0, blocksZ = 0;
+  float blockSize = 0;        // metres, road centre to road centre
+  float roadWidth = 0;        // metres
+  float buildingMin = 0, buildingMax = 0;  // heights, metres
+  float parkShare = 0;        // 0..1 of the other blocks that are parks with trees
+  int bridges = 0;            // roads that cross the river on a bridge
+  bool harbour = false;       // quays, cranes and containers on the river's near bank, east
+  eng::Color grass{};
   // The sun: its height above the horizon and the way it faces (degrees, as a light's Euler
   // angles). Each level's sun is set so that the buildings' shadows fall on the side of them the
   // hero sees from the spawn point, not behind them.
   float sunElevation = 50;
   float sunYaw = -30;
 };
-
-std::span<const WorldRow> Worlds();
-// The row of the level named `level`; the first row when there is none (a level added without
-// its world still gets one).
-const WorldRow& WorldOf(std::string_view level);
 
 // The river every level shares: a band along x, its water surface a little below the ground,
 // its bed lower still.

@@ -1,16 +1,18 @@
 // Combat end to end, headless, in the real gameplay scene and driven only by input: shooting an
 // enemy robot with the HUD's fire button completes its objective, the wheel switches weapons on the HUD, water drowns the
-// hero, and every level's playthrough script wins it.
+// hero, and every level in the catalogue has a playthrough script that wins it.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
+#include "content/catalog/Levels.h"
 
 namespace e2e {
 namespace {
@@ -103,33 +105,36 @@ TEST(Combat, FlyingIntoTheRiverDrownsTheHeroAndLosesWithReasonOne) {
   EXPECT_EQ(state["session"]["GameStatus"], "Loose");
 }
 
-// Input only: keys, buttons, axes and the pointer; no messages and no objective shortcut.
-TEST(Combat, EveryPlaythroughWinsItsLevelByInputAlone) {
-  const std::filesystem::path folder = std::filesystem::path(SKYPATROL_SOURCE_DIR) / "content" / "playthroughs";
-  int played = 0;
-  for (int level = 1; level <= 6; ++level) {
-    const std::filesystem::path file = folder / ("level" + std::to_string(level) + ".jsonl");
-    if (!std::filesystem::exists(file)) continue;
-    ++played;
-    const std::string text = ReadFile(file.string());
-    EXPECT_EQ(text.find("\"send\""), std::string::npos) << file;
-    EXPECT_EQ(text.find("TaskButton"), std::string::npos) << file;
-    TempDirectory work;
-    const RunResult run = PlayLevel(work, level, file.string());
-    ASSERT_EQ(run.exitCode, 0) << file << run.out << run.err;
-    const bool won = run.out.find("[info] 关卡胜利") != std::string::npos || run.out.find("[info] 关卡完成") != std::string::npos;
-    EXPECT_TRUE(won) << "level " << level << "\n" << run.out;
-    EXPECT_EQ(run.out.find("关卡失败"), std::string::npos) << "level " << level;
-    EXPECT_EQ(Dump(work)["session"]["Objectives"], 0) << "level " << level;
-    if (level == 1) {
-      // On the way, the eagle turns into the police car and back.
-      const size_t car = run.out.find("[info] 切换成车");
-      EXPECT_NE(car, std::string::npos);
-      EXPECT_NE(run.out.find("[info] 切换机器人", car == std::string::npos ? 0 : car), std::string::npos);
-    }
+// Input only: keys, buttons, axes and the pointer; no messages and no objective shortcut. Every
+// level of the catalogue has its playthrough: a level added without one fails here.
+class Playthrough : public testing::TestWithParam<int> {};
+
+TEST_P(Playthrough, WinsItsLevelByInputAlone) {
+  const int level = GetParam();
+  const std::filesystem::path file = std::filesystem::path(SKYPATROL_SOURCE_DIR) / "content" / "playthroughs" /
+                                     ("level" + std::to_string(level) + ".jsonl");
+  ASSERT_TRUE(std::filesystem::is_regular_file(file)) << "level " << level << " has no playthrough: " << file;
+  const std::string text = ReadFile(file.string());
+  ASSERT_FALSE(text.empty()) << file;
+  EXPECT_EQ(text.find("\"send\""), std::string::npos) << file;
+  EXPECT_EQ(text.find("TaskButton"), std::string::npos) << file;
+  TempDirectory work;
+  const RunResult run = PlayLevel(work, level, file.string());
+  ASSERT_EQ(run.exitCode, 0) << file << run.out << run.err;
+  const bool won = run.out.find("[info] 关卡胜利") != std::string::npos || run.out.find("[info] 关卡完成") != std::string::npos;
+  EXPECT_TRUE(won) << "level " << level << "\n" << run.out;
+  EXPECT_EQ(run.out.find("关卡失败"), std::string::npos) << "level " << level;
+  EXPECT_EQ(Dump(work)["session"]["Objectives"], 0) << "level " << level;
+  if (level == 1) {
+    // On the way, the eagle turns into the police car and back.
+    const size_t car = run.out.find("[info] 切换成车");
+    EXPECT_NE(car, std::string::npos);
+    EXPECT_NE(run.out.find("[info] 切换机器人", car == std::string::npos ? 0 : car), std::string::npos);
   }
-  EXPECT_GE(played, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, Playthrough, testing::Range(1, content::catalog::LevelCount() + 1),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace e2e

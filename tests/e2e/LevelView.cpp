@@ -52,7 +52,7 @@ bool Inside(const Piece& p, const Vec3& at, float margin) {
 
 LevelView::LevelView(const content::catalog::LevelRow& level, const nlohmann::json& view, int width, int height)
     : level_(level), height_(height) {
-  const content::catalog::WorldRow& row = content::catalog::WorldOf(level.name);
+  const content::catalog::WorldRow& row = level.world;
   const content::templates::LevelPlaces places = content::templates::PlacesOf(level);
   plan_ = content::templates::PlanCity(row, places.open());
   auto box = [](const Piece& p, float grow = 0) {
@@ -80,7 +80,7 @@ LevelView::LevelView(const content::catalog::LevelRow& level, const nlohmann::js
     actor(objective.finishPoint, 4, 9);
     actor(objective.finishPoint + content::catalog::kEnemyOffsetFromBeacon, 4, 7);
   }
-  for (const content::catalog::DroidPlacement& droid : content::catalog::DroidsOfLevel(level.name)) actor(droid.at, 4, 6);
+  for (const content::catalog::DroidPlacement& droid : level.droids) actor(droid.at, 4, 6);
   for (const content::catalog::MechPlacement& mech : level.mechs) actor(mech.at, 5, 10);
   // A tank moves little in the seconds a picture is taken after: round where it stands.
   for (const std::vector<Vec3>& drive : places.drives) actor(drive.front(), 7, 4);
@@ -162,7 +162,7 @@ PixelClass LevelView::Classify(int x, int y) const {
   const Vec3 o = ray.origin, d = ray.direction;
   const float solid = Nearest(o, d, solids_);
   if (Nearest(o, d, actors_) < std::min(solid, 700.0f)) return {};
-  const content::catalog::WorldRow& row = content::catalog::WorldOf(level_.name);
+  const content::catalog::WorldRow& row = level_.world;
 
   // Level ground: flat, where the level is played.
   if (d.y < -1e-4f) {

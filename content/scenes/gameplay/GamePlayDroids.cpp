@@ -2,19 +2,18 @@
 
 #include <string>
 
-#include "content/catalog/Droids.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
 
 namespace content::scenes {
 
-void PlaceDroids(ObjectBuilder& level, const char* levelName) {
+void PlaceDroids(ObjectBuilder& level, const catalog::LevelRow& row) {
   eng::World& world = level.object().world();
   int number = 1;
-  for (const catalog::DroidPlacement& place : catalog::DroidsOfLevel(levelName)) {
+  for (const catalog::DroidPlacement& place : row.droids) {
     eng::GameObject* droid = world.InstantiateUnder(place.templateName, level.object().transform());
     if (!droid) {
-      eng::Log::Warning(std::string(levelName) + ": no template \"" + place.templateName + "\" to place");
+      eng::Log::Warning(std::string(row.name) + ": no template \"" + place.templateName + "\" to place");
       continue;
     }
     droid->name = std::string(place.templateName) + std::to_string(number++);

@@ -7,7 +7,6 @@
 #include "content/catalog/Levels.h"
 #include "content/catalog/Robots.h"
 #include "content/catalog/Weapons.h"
-#include "content/catalog/Worlds.h"
 #include "content/scenes/gameplay/GamePlayDroids.h"
 #include "content/scenes/gameplay/RobotLevels.h"
 #include "content/templates/Materials.h"
@@ -74,7 +73,7 @@ void Enemy(ObjectBuilder& level, int number, const catalog::ObjectiveRow& object
 // The level's terrain and city, kept open where the level is played.
 void BuildLevelWorld(ObjectBuilder& level, const catalog::LevelRow& row) {
   const templates::LevelPlaces places = templates::PlacesOf(row);
-  templates::BuildLevelWorld(level, catalog::WorldOf(row.name), places.open());
+  templates::BuildLevelWorld(level, row.world, places.open());
 }
 
 game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row, const LevelMaterials& look,
@@ -92,7 +91,7 @@ game::Level_Data BuildLevel(ObjectBuilder& levels, const catalog::LevelRow& row,
     Enemy(level, number, objective);
     ++number;
   }
-  PlaceDroids(level, row.name);
+  PlaceDroids(level, row);
   record.isTimeBased = row.timed;
   record.Minutes = row.minutes;
   record.Seconds = row.seconds;

@@ -5,7 +5,6 @@
 #include "content/builder/ObjectBuilder.h"
 #include "content/catalog/Levels.h"
 #include "content/catalog/Weapons.h"
-#include "content/catalog/Worlds.h"
 #include "content/scenes/gameplay/GamePlayHeroes.h"
 #include "content/scenes/gameplay/GamePlayHud.h"
 #include "content/scenes/gameplay/GamePlayLevels.h"
@@ -40,7 +39,7 @@ void BuildEnvironment(eng::Scene& scene) {
   // The sun of the level played (the scene is built for it).
   const int chosen = game::GameManager::Instance().CurrentLevel;
   const catalog::WorldRow& world =
-      catalog::WorldOf(chosen >= 1 && chosen <= catalog::LevelCount() ? catalog::Levels()[static_cast<size_t>(chosen - 1)].name : "");
+      catalog::Levels()[chosen >= 1 && chosen <= catalog::LevelCount() ? static_cast<size_t>(chosen - 1) : 0].world;
   Build(scene, "Directional Light").Euler({world.sunElevation, world.sunYaw, 0}).With<eng::Light>([](eng::Light& light) {
     light.type = eng::LightType::Directional;
     light.intensity = 1.1f;

@@ -27,13 +27,28 @@ void Header(eng::GameObject& canvas) {
   Label(canvas, "Subtitle", {{0.5f, 1}, {0, -106}, {900, 30}}, "SELECT LEVEL", 22, palette::kSoftText);
 }
 
-// Level n sits at column (n - 1) % columns of row (n - 1) / columns, whatever the scene order.
-void LevelButton(eng::GameObject& panel, const std::string& name) {
-  const int number = std::stoi(name);
+// A level button's cell in the grid, and the room the panel leaves round the grid, canvas units.
+constexpr eng::Vec2 kLevelCell{220, 190};
+constexpr eng::Vec2 kLevelPanelMargin{60, 40};
+
+int GridRows() { return catalog::LevelGridButtons() / catalog::kLevelGridColumns; }
+
+eng::Vec2 LevelPanelSize() {
+  return {kLevelCell.x * static_cast<float>(catalog::kLevelGridColumns) + kLevelPanelMargin.x,
+          kLevelCell.y * static_cast<float>(GridRows()) + kLevelPanelMargin.y};
+}
+
+// Level n sits at column (n - 1) % columns of row (n - 1) / columns of the grid, which is centred
+// on the panel, whatever the scene order.
+void LevelButton(eng::GameObject& panel, int number) {
+  const std::string name = std::to_string(number);
   const int column = (number - 1) % catalog::kLevelGridColumns;
   const int row = (number - 1) / catalog::kLevelGridColumns;
   const bool comingSoon = number > catalog::LevelCount();
-  const eng::Vec2 at{-330.0f + 220.0f * static_cast<float>(column), 95.0f - 190.0f * static_cast<float>(row)};
+  const float columnsLeft = static_cast<float>(catalog::kLevelGridColumns - 1) / 2;  // of the panel's centre
+  const float rowsAbove = static_cast<float>(GridRows() - 1) / 2;
+  const eng::Vec2 at{kLevelCell.x * (static_cast<float>(column) - columnsLeft),
+                     kLevelCell.y * (rowsAbove - static_cast<float>(row))};
   ObjectBuilder button = Panel(panel, name, {{0.5f, 0.5f}, at, {190, 160}}, palette::kButton);
   button.Add<eng::Button>().targetGraphic = button.object().GetComponent<eng::Image>();
   Decor(button, "Lip", {{0.5f, 0}, {0, 0}, {190, 6}}, eng::Color(0, 0, 0, 0.25f));
@@ -65,9 +80,11 @@ eng::SceneBuild BuildLevelSelection(eng::Scene& scene) {
   Header(canvas);
   co_yield 0.3f;
 
-  ObjectBuilder panel = Panel(canvas, "LevelsPanel", {{0.5f, 0.5f}, {0, 0}, {940, 420}}, palette::kPanel);
+  ObjectBuilder panel = Panel(canvas, "LevelsPanel", {{0.5f, 0.5f}, {0, 0}, LevelPanelSize()}, palette::kPanel);
   screen.LevelsPanel = panel.object();
-  for (const char* name : catalog::kLevelGridSceneOrder) LevelButton(panel, name);
+  // Last first: the screen takes the level order from the buttons' names, never from the order it
+  // finds them in, and the scene keeps it to that.
+  for (int number = catalog::LevelGridButtons(); number >= 1; --number) LevelButton(panel, number);
   co_yield 0.7f;
 
   Footer(canvas, ref);

@@ -1,6 +1,5 @@
 #include "content/templates/world/LevelPlaces.h"
 
-#include "content/catalog/Droids.h"
 #include "content/catalog/Weapons.h"
 
 namespace content::templates {
@@ -12,7 +11,7 @@ LevelPlaces PlacesOf(const catalog::LevelRow& level) {
     places.route.push_back(objective.finishPoint);
     places.route.push_back(objective.finishPoint + catalog::kEnemyOffsetFromBeacon);
   }
-  for (const catalog::DroidPlacement& droid : catalog::DroidsOfLevel(level.name)) places.posts.push_back(droid.at);
+  for (const catalog::DroidPlacement& droid : level.droids) places.posts.push_back(droid.at);
   for (const catalog::MechPlacement& mech : level.mechs) places.posts.push_back(mech.at);
   for (const catalog::TankPlacement& tank : level.tanks) {
     std::vector<eng::Vec3>& drive = places.drives.emplace_back(1, tank.at);

@@ -17,7 +17,7 @@ TEST(CityPlan, EveryLevelsCityIsTheSameEachTimeAndKeepsItsPlacesOpen) {
     SCOPED_TRACE(level.name);
     const LevelPlaces places = PlacesOf(level);
     const OpenPlaces open = places.open();
-    const catalog::WorldRow& row = catalog::WorldOf(level.name);
+    const catalog::WorldRow& row = level.world;
     const CityPlan plan = PlanCity(row, open);
     const CityPlan again = PlanCity(row, open);
     ASSERT_EQ(plan.buildings.size(), again.buildings.size());

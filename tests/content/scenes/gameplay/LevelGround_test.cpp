@@ -32,7 +32,7 @@ class LevelGround : public content::test::ContentFixture, public testing::WithPa
 TEST_P(LevelGround, BeaconsStandOnTheGroundAndTheHillsAndTheRiverBedAreSolid) {
   const int level = GetParam();
   const content::catalog::LevelRow& row = content::catalog::Levels()[static_cast<size_t>(level - 1)];
-  const WorldRow& world = content::catalog::WorldOf(row.name);
+  const WorldRow& world = row.world;
   game::GameManager::Instance().CurrentLevel = level;
   Open("GamePlay");
 
