@@ -1,5 +1,7 @@
 #include "game/hud/UIGameController.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +9,7 @@
 #include "engine/core/StateReport.h"
 #include "engine/services/Log.h"
 #include "game/hero/PlayerController.h"
+#include "game/shared/CombatEvents.h"
 #include "game/shared/FloatText.h"
 #include "game/shared/SetShown.h"
 
@@ -21,6 +24,7 @@ UIGameController* UIGameController::runtime() { return latest.get(); }
 UIGameController::UIGameController() {
   latest = this;
   FlightReadoutDisplay::Offer(this);
+  shotFired_ = combat::Of().shotFired.Add([this](const combat::ShotFired& shot) { shotsFired_ += shot.byHero ? 1 : 0; });
   eng::StateReport::Add("weaponsHud", [] {
     const UIGameController* hud = runtime();
     if (!hud) return nlohmann::ordered_json();
@@ -35,6 +39,13 @@ UIGameController::UIGameController() {
     out["rocketAlarm"] = hud->RocketAlarm && hud->RocketAlarm->activeSelf();
     const weapons::WeaponLauncher* current = hud->WeaponController ? hud->WeaponController->GetCurrentWeapon() : nullptr;
     out["currentWeapon"] = current ? static_cast<int>(current->WeaponType) : -1;
+    out["shotsFired"] = hud->shotsFired();
+    const eng::GameObject* aimed = hud->aimTarget();
+    out["aimTarget"] = aimed ? nlohmann::ordered_json(aimed->name) : nlohmann::ordered_json();
+    if (const HeroAim* aim = hud->aim_.get()) {
+      const eng::Vec3& at = aim->aimPoint();
+      out["aimPoint"] = {std::round(at.x * 100) / 100, std::round(at.y * 100) / 100, std::round(at.z * 100) / 100};
+    }
     return out;
   });
 }
@@ -42,6 +53,7 @@ UIGameController::UIGameController() {
 void UIGameController::OnDestroy() {
   // The hero may outlive the HUD: its notifications must not reach a freed one.
   Unsubscribe();
+  combat::Of().shotFired.Remove(shotFired_);
   FlightReadoutDisplay::Withdraw(this);
   if (latest.get() == this) {
     latest = nullptr;
@@ -71,6 +83,7 @@ void UIGameController::SetPlayer(PlayerController& player) {
   WeaponController = hero.GetComponentInChildren<weapons::WeaponController>();
   WeaponAlarm = hero.GetComponentInChildren<weapons::WeaponAlarm>();
   PlayerDamageManager = hero.GetComponentInChildren<weapons::PlayerDamageManager>();
+  aim_ = hero.GetComponentInChildren<HeroAim>();
   if (WeaponController) {
     weaponChange_ = WeaponController->OnChangeCurrentWeapon.Add([this] { OnChangeCurrentWeapon(); });
   } else {
@@ -127,14 +140,34 @@ void UIGameController::OnChangeCurrentWeapon() {
     eng::Log::Warning("UIGameController: no icon for weapon type " + std::to_string(static_cast<int>(w->WeaponType)) +
                       " (WeaponIcons holds " + std::to_string(WeaponIcons.size()) + ")");
   }
-  if (BulletCount) BulletCount->text = std::to_string(w->Ammo) + "/" + std::to_string(w->AmmoMax);
+  shownAmmo_ = shownAmmoMax_ = -1;
+  ShowAmmo(*w);
+}
+
+void UIGameController::ShowAmmo(const weapons::WeaponLauncher& current) {
+  if (!BulletCount || (current.Ammo == shownAmmo_ && current.AmmoMax == shownAmmoMax_)) return;
+  shownAmmo_ = current.Ammo;
+  shownAmmoMax_ = current.AmmoMax;
+  char text[32];
+  if (current.Ammo <= 0 && current.AmmoMax <= 0) {
+    // Nothing to reload either: said once, until the weapon changes.
+    std::snprintf(text, sizeof text, "无弹药");
+  } else {
+    std::snprintf(text, sizeof text, "%d/%d", current.Ammo, current.AmmoMax);
+  }
+  BulletCount->text.assign(text);
+}
+
+const eng::GameObject* UIGameController::aimTarget() const {
+  const HeroAim* aim = aim_.get();
+  return aim ? aim->target() : nullptr;
 }
 
 void UIGameController::Update() {
-  if (!WeaponController || !ReloadProcess) return;
-  if (const weapons::WeaponLauncher* current = WeaponController->GetCurrentWeapon()) {
-    ReloadProcess->SetFillAmount(1 - current->ReloadingProcess);
-  }
+  const weapons::WeaponLauncher* current = WeaponController ? WeaponController->GetCurrentWeapon() : nullptr;
+  if (!current) return;
+  ShowAmmo(*current);
+  if (ReloadProcess) ReloadProcess->SetFillAmount(1 - current->ReloadingProcess);
 }
 
 void UIGameController::SetRadarAlarm(bool isActivate) { SetShown(EnemyRadarAlarm, isActivate); }

@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/hero/FlightReadouts.h"
+#include "game/hero/HeroAim.h"
 #include "game/shared/CallbackList.h"
 #include "game/shared/IPlayerGhost.h"
 #include "game/weapons/DamageManager.h"
@@ -64,10 +65,20 @@ class UIGameController : public eng::Component, public IPlayerGhost, public Flig
   // The entry of WeaponIcons for a weapon type, or -1 for a type outside the table.
   static int IconIndex(weapons::WeaponType type);
 
+ // Shots of the hero's weapons since this HUD was made (one a round, the level's HUD).
+  int shotsFired() const { return shotsFired_; }
+  // What the hero's guns hold in their aim, or null.
+  const eng::GameObject* aimTarget() const;
+
  private:
   // Takes this HUD off the bound hero's notifications (each id is 0 when not subscribed).
   void Unsubscribe();
-  CallbackId weaponChange_ = 0, hpChange_ = 0, radar_ = 0, rocket_ = 0;
+  // The counter follows every shot and reload of the current weapon; written only when it changes.
+  void ShowAmmo(const weapons::WeaponLauncher& current);
+  CallbackId weaponChange_ = 0, hpChange_ = 0, radar_ = 0, rocket_ = 0, shotFired_ = 0;
+  eng::Ref<HeroAim> aim_;  // the bound hero's aim
+  int shotsFired_ = 0;
+  int shownAmmo_ = -1, shownAmmoMax_ = -1;
   bool reportedIcon_ = false;
 };
 

@@ -22,6 +22,8 @@ DamageSourceScope::~DamageSourceScope() { current = outer_; }
 
 const DamageSource* CurrentDamageSource() { return current; }
 
+void ReportShotFired(bool byHero) { Of().shotFired.Invoke({byHero}); }
+
 void ReportEnemyHit(const eng::Vec3& at, bool killed) { Of().enemyHit.Invoke({at, killed}); }
 
 void ReportEnemyHitIfByHero(const eng::Vec3& at, bool killed) {

@@ -1,5 +1,5 @@
 #pragma once
-// What the player should feel of a fight, told as it happens: a shot of the hero's hurt an enemy,
+// What the player should feel of a fight, told as it happens: the hero fired, a shot of the hero's hurt an enemy,
 // the hero was hurt, something blew up. Damage receivers and explosions report here; the HUD's
 // feedback listens (receivers add and remove themselves). The lists belong to the run, so a new
 // world starts with no listeners.
@@ -30,7 +30,13 @@ struct Blast {
   float radius = 0;    // its reach, scene units
 };
 
+// A launcher fired a shot (one round, however many projectiles).
+struct ShotFired {
+  bool byHero = false;  // a launcher of the hero's
+};
+
 struct Events {
+  CallbackList<const ShotFired&> shotFired;
   CallbackList<const EnemyHit&> enemyHit;
   CallbackList<const HeroHurt&> heroHurt;
   CallbackList<const Blast&> blast;
@@ -62,6 +68,7 @@ class DamageSourceScope {
 const DamageSource* CurrentDamageSource();
 
 // Reports for the receivers.
+void ReportShotFired(bool byHero);
 void ReportEnemyHit(const eng::Vec3& at, bool killed);
 // An enemy was hurt through a path that does not say by whom: reported when the current dealer is
 // the hero.

@@ -6,6 +6,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Random.h"
+#include "game/shared/CombatEvents.h"
+#include "game/shared/Tags.h"
 #include "game/weapons/Spawning.h"
 
 namespace game::weapons {
@@ -142,6 +144,7 @@ void WeaponLauncher::Shoot() {
     audioSource->PlayOneShot(SoundGun[static_cast<size_t>(eng::Random::Game().Range(0, static_cast<int>(SoundGun.size())))]);
   }
   nextFireTime += FireRate;
+  combat::ReportShotFired(Owner && Owner->CompareTag(tags::Player));
 }
 
 void WeaponLauncher::SpawnProjectile(const eng::Vec3& position, const eng::Quat& rotation) {

@@ -3,6 +3,7 @@
 #include "content/catalog/Weapons.h"
 #include "content/templates/weapons/WeaponIcons.h"
 #include "content/ui/UiKit.h"
+#include "game/hud/FireControls.h"
 #include "game/hud/UIGameController.h"
 
 namespace content::scenes {
@@ -64,6 +65,8 @@ void BuildWeaponsHud(eng::GameObject& canvas, game::Nimbo_GameController& contro
 
   controller.fireButton = CaptionButton(canvas, "FireButton", {{1, 0}, {-16, 190}, {160, 100}}, "开火", nullptr, "",
                                         HudButtonLook());
+  // The fire keys and mouse buttons press the same button.
+  holder.Add<game::FireControls>().FireButton = controller.fireButton;
   CaptionButton(canvas, "SwitchWeaponButton", {{1, 0}, {-16, 104}, {160, 60}}, "切换武器",
                 Call(hud, &game::UIGameController::SwitchUpWeapon), "UIGameController.SwitchUpWeapon", HudButtonLook());
   panel.Active(false);  // shown while a hero is bound

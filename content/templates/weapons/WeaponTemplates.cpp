@@ -4,6 +4,7 @@
 
 #include "content/catalog/Weapons.h"
 #include "content/templates/Materials.h"
+#include "content/templates/enemies/DroidTemplates.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -13,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/enemies/ParticleSystemController.h"
+#include "game/hero/HeroAim.h"
 #include "game/shared/Tags.h"
 #include "game/weapons/Damage.h"
 #include "game/weapons/Explosion.h"
@@ -179,6 +181,10 @@ void AttachWeaponSet(ObjectBuilder& hero) {
   const eng::TextureHandle crosshair = mark("Crosshair", 48), lockable = mark("Ring", 56), locked = mark("Crosshair", 72);
   hero.Child("Weapons", [&](ObjectBuilder& set) {
     set.With<game::weapons::WeaponController>([](game::weapons::WeaponController& c) { c.ShowCrosshair = true; });
+    // The set turns to where the player aims; the line of sight passes shots and droids' sensors.
+    set.With<game::HeroAim>([](game::HeroAim& aim) {
+      aim.AimLayers = eng::kDefaultRaycastLayers & ~((1u << kProjectileLayer) | (1u << kDroidSensorLayer));
+    });
     for (const WeaponRow& row : catalog::Weapons()) {
       set.Child(row.name, [&](ObjectBuilder& gun) {
         gun.At(row.mount).Euler({row.pitch, 0, 0});
