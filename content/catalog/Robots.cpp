@@ -7,7 +7,8 @@ const RobotHeroRow& RobotHero() {
                                   .armour = {0.55f, 0.3f, 0.75f, 1}, .joints = {0.2f, 0.2f, 0.24f, 1},
                                   .visor = {0.3f, 0.95f, 0.9f, 1},
                                   .walkSpeedPerUnit = 0.5f, .turnPerAngularUnit = 0.4f, .walkRunAbove = 0.1f,
-                                  .plantTurnBeyond = 150, .camPoint = {0, 1.6f, 0}, .weaponsAt = {0, 1.8f, 0}};
+                                  .plantTurnBeyond = 150, .camPoint = {0, 1.6f, 0}, .weaponsAt = {0, 1.8f, 0},
+                                  .crosshairRest = {0.5f, 0.72f}};
   return robot;
 }
 
@@ -28,7 +29,9 @@ const TankRow& Tank() {
   static const TankRow tank{.templateName = "Tank", .hullSize = {2.6f, 1.1f, 4.2f},
                             .hull = {0.35f, 0.38f, 0.25f, 1}, .tracks = {0.1f, 0.1f, 0.1f, 1},
                             .turret = {0.3f, 0.33f, 0.22f, 1},
-                            .speed = 3, .turnSpeed = 1, .health = 50, .turretRange = 60, .turretTurn = 20};
+                            .speed = 3, .turnSpeed = 1, .health = 50, .turretRange = 60, .turretTurn = 20,
+                            .gunFireRate = 1.6f, .shellSpeed = 34, .shellLifetime = 2.5f, .shellDamage = 16,
+                            .shellBlastRadius = 2.5f};
   return tank;
 }
 

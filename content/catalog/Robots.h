@@ -19,6 +19,7 @@ struct RobotHeroRow {
   float plantTurnBeyond = 0;       // degrees of "Direction" beyond which a walk starts by a plant-and-turn
   eng::Vec3 camPoint{};            // the point the follow camera follows, local
   eng::Vec3 weaponsAt{};           // where its weapon set sits, local (the guns hang below it)
+  eng::Vec2 crosshairRest{0.5f, 0.5f};  // the crosshair's place without the mouse: ahead of the robot in the follow view
 };
 const RobotHeroRow& RobotHero();
 
@@ -49,6 +50,12 @@ struct TankRow {
   int health = 0;
   float turretRange = 0;          // metres within which the turret follows the hero
   float turretTurn = 0;           // TurretTurn.SpeedTurn: a tenth of a degree per frame per unit
+  // Its shell gun, fired by the turret once it is on the hero and near enough.
+  float gunFireRate = 0;          // countdown between shots, hundredths of frames on target
+  float shellSpeed = 0;           // m/s
+  float shellLifetime = 0;        // seconds
+  int shellDamage = 0;            // hit points the shell's blast takes from the hero
+  float shellBlastRadius = 0;     // metres
 };
 const TankRow& Tank();
 

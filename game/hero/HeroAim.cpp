@@ -27,6 +27,7 @@ eng::Vec3 AimPointOf(const eng::GameObject& target) {
 
 void HeroAim::Start() {
   heroBody_ = gameObject().GetComponentInParent<eng::Rigidbody>();
+  if (!heroBody_) heroCollider_ = gameObject().GetComponentInParent<eng::Collider>();
   firstPointer_ = eng::Input::Of(world()).mousePosition();
   candidates_.reserve(64);
   for (int i = 0; i < transform().childCount(); ++i) {
@@ -34,6 +35,12 @@ void HeroAim::Start() {
     guns_.push_back({gun, gun->localRotation()});
   }
   aimPoint_ = transform().position() + transform().forward() * Distance;
+}
+
+eng::QueryIgnore HeroAim::OwnBody() const {
+  if (const eng::Rigidbody* body = heroBody_.get()) return eng::QueryIgnore(*body);
+  if (const eng::Collider* collider = heroCollider_.get()) return eng::QueryIgnore(*collider);
+  return {};
 }
 
 eng::GameObject* HeroAim::target() const {
@@ -60,7 +67,7 @@ bool HeroAim::InSight(const eng::GameObject& candidate) const {
   const eng::Vec3 to = AimPointOf(candidate) - guns;
   eng::RayQuery sight{.origin = guns, .direction = to, .maxDistance = eng::math::Magnitude(to), .layerMask = AimLayers,
                       .triggers = eng::QueryTriggerInteraction::Ignore};
-  if (const eng::Rigidbody* own = heroBody_.get()) sight.ignore = eng::QueryIgnore(*own);
+  sight.ignore = OwnBody();
   const auto hit = world().system<eng::PhysicsWorld>().Raycast(sight);
   // Nothing in between, or the first thing met is the target itself (any of its parts).
   return !hit || !hit->transform || hit->transform->IsChildOf(candidate.transform());
@@ -105,7 +112,7 @@ void HeroAim::LateUpdate() {
   } else {
     eng::RayQuery sight{.origin = line.origin, .direction = line.direction, .maxDistance = Distance, .layerMask = AimLayers,
                         .triggers = eng::QueryTriggerInteraction::Ignore};
-    if (const eng::Rigidbody* own = heroBody_.get()) sight.ignore = eng::QueryIgnore(*own);
+    sight.ignore = OwnBody();
     const auto hit = world().system<eng::PhysicsWorld>().Raycast(sight);
     // What the line meets before it reaches the hero (the ground under a low view) is behind the
     // guns: they keep to the line's direction then.

@@ -15,10 +15,12 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsQuery.h"
 #include "game/shared/TransformRef.h"
 
 namespace eng {
 class Camera;
+class Collider;
 class Rigidbody;
 }  // namespace eng
 
@@ -45,6 +47,8 @@ class HeroAim : public eng::Component {
  private:
   bool Aimable(const eng::GameObject& candidate) const;
   bool InSight(const eng::GameObject& candidate) const;
+  // What a line of sight passes: the hero's own body (a rigid body, or the robot's capsule).
+  eng::QueryIgnore OwnBody() const;
   float AngleOff(const eng::Vec3& eye, const eng::Vec3& line, const eng::GameObject& candidate) const;
   void Choose(const eng::Vec3& eye, const eng::Vec3& line);
 
@@ -56,7 +60,8 @@ class HeroAim : public eng::Component {
   };
   std::vector<Gun> guns_;
   eng::Ref<eng::GameObject> target_;
-  eng::Ref<eng::Rigidbody> heroBody_;  // the hero's own body: the line of sight passes it
+  eng::Ref<eng::Rigidbody> heroBody_;
+  eng::Ref<eng::Collider> heroCollider_;  // when the hero has no rigid body
   eng::Vec3 aimPoint_{0.0f};
   eng::Vec2 firstPointer_{0.0f};
   bool pointerMoved_ = false;

@@ -34,23 +34,12 @@ namespace {
 
 constexpr uint32_t kShotsPassThrough = (1u << kProjectileLayer) | (1u << kDroidSensorLayer);
 
-// "Fire" starts a short shot clip whose event "FireShot" fires the gun (and lowers "Fire").
-std::shared_ptr<const eng::AnimatorController> GunController() {
-  auto gun = std::make_shared<eng::AnimatorController>("TurretGun");
-  gun->AddParameter("Fire", eng::AnimatorParameterType::Bool);
-  eng::AnimatorLayer& base = gun->AddLayer("Base Layer");
-  base.AddState("Idle").AddTransition("Shoot").When(eng::AnimatorConditionMode::If, "Fire").Duration(0);
-  eng::AnimatorState& shoot = base.AddState("Shoot", 0.2f).Loop(false).AddEvent(0.3f, "FireShot");
-  shoot.AddTransition("Idle").ExitTime(0.95f).Duration(0);
-  return gun;
-}
-
 void RegisterTurret(eng::World& world) {
   const catalog::TurretRow& row = catalog::Turret();
   const auto steel = DroidMaterial("TurretSteel", row.color);
   const auto dark = DroidMaterial("TurretDark", eng::Color(0.12f, 0.12f, 0.14f, 1));
   const auto glow = DroidMaterial("TurretBolt", eng::Color(1, 0.35f, 0.1f, 1));
-  const auto controller = GunController();
+  const auto controller = TurretGunController();
   world.templates().Add("TurretBlast", [&row](eng::GameObject& root) {
     ObjectBuilder b(root);
     eng::ParticleSystem& p = b.Add<eng::ParticleSystem>();
@@ -169,6 +158,16 @@ void RegisterShooter(eng::World& world) {
 }
 
 }  // namespace
+
+std::shared_ptr<const eng::AnimatorController> TurretGunController() {
+  auto gun = std::make_shared<eng::AnimatorController>("TurretGun");
+  gun->AddParameter("Fire", eng::AnimatorParameterType::Bool);
+  eng::AnimatorLayer& base = gun->AddLayer("Base Layer");
+  base.AddState("Idle").AddTransition("Shoot").When(eng::AnimatorConditionMode::If, "Fire").Duration(0);
+  eng::AnimatorState& shoot = base.AddState("Shoot", 0.2f).Loop(false).AddEvent(0.3f, "FireShot");
+  shoot.AddTransition("Idle").ExitTime(0.95f).Duration(0);
+  return gun;
+}
 
 void RegisterTurretAndShooter(eng::World& world) {
   RegisterTurret(world);

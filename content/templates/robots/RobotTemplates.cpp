@@ -4,6 +4,7 @@
 #include "content/catalog/Robots.h"
 #include "content/catalog/Weapons.h"
 #include "content/templates/Materials.h"
+#include "content/templates/enemies/DroidTemplates.h"
 #include "content/templates/robots/RobotAnimators.h"
 #include "content/templates/weapons/WeaponTemplates.h"
 #include "engine/audio/Audio.h"
@@ -16,6 +17,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/enemies/BlastDamage.h"
+#include "game/enemies/EffectLifetime.h"
+#include "game/enemies/Projectile.h"
+#include "game/enemies/TurretGun.h"
 #include "game/enemies/TurretTurn.h"
 #include "game/hero/LGT_trackMove.h"
 #include "game/hero/LocomotionPlayer.h"
@@ -27,6 +32,7 @@
 #include "game/weapons/MoverBullet.h"
 #include "game/weapons/Shell.h"
 #include "game/weapons/WeaponAlarm.h"
+#include "game/weapons/weaponFire.h"
 
 namespace content::templates {
 namespace {
@@ -71,7 +77,7 @@ void RegisterRobot(eng::World& world) {
       hp.Effect.name = "Explosion";
     });
     robot.Add<game::weapons::WeaponAlarm>();
-    AttachWeaponSet(robot);
+    AttachWeaponSet(robot, row.crosshairRest);
     // The set is laid out around a hull's centre; the robot's root is at its feet.
     if (eng::Transform* weapons = root.transform().Find("Weapons")) weapons->SetLocalPosition(row.weaponsAt);
     robot.Add<game::PlayerController>();
@@ -153,7 +159,40 @@ void RegisterTank(eng::World& world) {
   const Material tracks = Coloured("TankTracks", row.tracks);
   const Material turret = Coloured("TankTurret", row.turret);
   const auto controller = TankController();
-  world.templates().Add(row.templateName, [&row, hull, tracks, turret, controller](eng::GameObject& root) {
+  const auto gunController = TurretGunController();
+  // The tank's shell: flies straight along the barrel and bursts on what it meets; the blast hurts
+  // the hero (the tanks' own shells pass other enemies' sensors and shots).
+  const Material shellLook = Coloured("TankShell", eng::Color(1, 0.45f, 0.15f, 1));
+  world.templates().Add("TankShell", [&row, shellLook](eng::GameObject& root) {
+    ObjectBuilder b(root);
+    b.Tag(std::string(game::tags::EnemyBullet)).Layer(kProjectileLayer);
+    b.Mesh(eng::Mesh::Sphere(0.4f), shellLook);
+    b.With<game::Projectile>([&row](game::Projectile& shot) {
+      shot.speed = row.shellSpeed;
+      shot.lifeTime = row.shellLifetime;
+      shot.radius = 0.4f;
+      shot.ignoreLayers = (1u << kProjectileLayer) | (1u << kDroidSensorLayer);
+      shot.explosionPrefab.name = "TankBlast";
+    });
+  });
+  world.templates().Add("TankBlast", [&row](eng::GameObject& root) {
+    ObjectBuilder b(root);
+    eng::ParticleSystem& p = b.Add<eng::ParticleSystem>();
+    p.loop = false;
+    p.rateOverTime = 0;
+    p.bursts = {{0, 30}};
+    p.startColor = eng::Color(1, 0.5f, 0.1f, 1);
+    p.startSpeed = 5;
+    p.startLifetime = 0.5f;
+    p.startSize = 0.8f;
+    b.With<game::BlastDamage>([&row](game::BlastDamage& harm) {
+      harm.radius = row.shellBlastRadius;
+      harm.damage = row.shellDamage;
+      harm.layers = ~((1u << kProjectileLayer) | (1u << kDroidSensorLayer));
+    });
+    b.With<game::EffectLifetime>([](game::EffectLifetime& life) { life.lifetime = 0.7f; });
+  });
+  world.templates().Add(row.templateName, [&row, hull, tracks, turret, controller, gunController](eng::GameObject& root) {
     ObjectBuilder tank(root);
     tank.Tag(std::string(game::tags::Enemy));
     const eng::Vec3 s = row.hullSize;
@@ -176,6 +215,13 @@ void RegisterTank(eng::World& world) {
         barrel.At({0, 0.05f, s.z * 0.45f});
         turretPitch = &barrel.object().transform();
         barrel.Add<eng::MeshRenderer>(eng::Mesh::Box({0.2f, 0.2f, s.z * 0.5f})).SetSharedMaterial(turret);
+        ObjectBuilder muzzle = barrel.Child("Gun_End");
+        muzzle.At({0, 0, s.z * 0.3f});
+        barrel.Add<eng::Animator>(gunController);
+        barrel.Add<game::TurretGun>();
+        game::weaponFire& gun = barrel.Add<game::weaponFire>();
+        gun.Shell.name = "TankShell";
+        gun.Gun_End = muzzle.object();
       });
     });
     tank.Add<eng::Animator>(controller);
@@ -202,6 +248,7 @@ void RegisterTank(eng::World& world) {
     turn.HorizontalConstraint = 180;
     turn.UpConstraint = 20;
     turn.DownConstraint = -10;
+    turn.Weap.push_back({turretPitch, row.gunFireRate});
     unit.turretTurning = turn;
     unit.tankDead = eng::Audio::Of(tank.object().world()).clips().Get("Explosion");
     tank.Child("Explosion", [&](ObjectBuilder& blast) {

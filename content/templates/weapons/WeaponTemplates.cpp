@@ -168,7 +168,7 @@ void RegisterWeaponTemplates(eng::World& world) {
   pool.Reserve(kExplosion, 12);
 }
 
-void AttachWeaponSet(ObjectBuilder& hero) {
+void AttachWeaponSet(ObjectBuilder& hero, eng::Vec2 crosshairRest) {
   eng::AudioClips& clips = eng::Audio::Of(hero.object().world()).clips();
   const eng::AudioClipRef reloading = clips.Get("Reloading");
   const eng::AudioClipRef reloaded = clips.Get("Reloaded");
@@ -182,7 +182,8 @@ void AttachWeaponSet(ObjectBuilder& hero) {
   hero.Child("Weapons", [&](ObjectBuilder& set) {
     set.With<game::weapons::WeaponController>([](game::weapons::WeaponController& c) { c.ShowCrosshair = true; });
     // The set turns to where the player aims; the line of sight passes shots and droids' sensors.
-    set.With<game::HeroAim>([](game::HeroAim& aim) {
+    set.With<game::HeroAim>([crosshairRest](game::HeroAim& aim) {
+      aim.RestPoint = crosshairRest;
       aim.AimLayers = eng::kDefaultRaycastLayers & ~((1u << kProjectileLayer) | (1u << kDroidSensorLayer));
     });
     for (const WeaponRow& row : catalog::Weapons()) {

@@ -4,6 +4,7 @@
 // for all of them; and the launchers a hero carries.
 
 #include "content/builder/ObjectBuilder.h"
+#include "engine/math/Math.h"
 
 namespace eng {
 class World;
@@ -16,6 +17,8 @@ inline constexpr int kProjectileLayer = 8;
 
 void RegisterWeaponTemplates(eng::World& world);
 // Gives `hero` a child "Weapons" with a WeaponController and one launcher per weapon row.
-void AttachWeaponSet(ObjectBuilder& hero);
+// `crosshairRest`: where the crosshair rests on the screen without the mouse (fractions), so that
+// its line of sight runs ahead of the hero from that hero's camera.
+void AttachWeaponSet(ObjectBuilder& hero, eng::Vec2 crosshairRest = {0.5f, 0.5f});
 
 }  // namespace content::templates
