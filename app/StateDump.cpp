@@ -5,6 +5,7 @@
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/services/Files.h"
+#include "engine/services/Json.h"
 
 namespace app {
 

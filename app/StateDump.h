@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/services/Json.h"
+#include "engine/services/JsonFwd.h"
 
 namespace eng {
 class World;

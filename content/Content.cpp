@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "content/catalog/ContentPacks.h"
 #include "content/catalog/Demonstration.h"
 #include "content/catalog/InputTable.h"

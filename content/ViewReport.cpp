@@ -1,5 +1,7 @@
 #include "content/ViewReport.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpDownloads.h"

@@ -3,6 +3,7 @@
 // "key": value, keys in insertion order for OrderedJson, no trailing newline. The progress file's
 // hash is computed over this layout, so it must never change.
 
+#include "engine/services/JsonFwd.h"
 #include "engine/services/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -13,8 +14,6 @@
 #include <type_traits>
 
 namespace eng {
-
-using OrderedJson = nlohmann::ordered_json;
 
 std::string ToIndentedJson(const nlohmann::json& value);
 std::string ToIndentedJson(const OrderedJson& value);
@@ -70,10 +69,17 @@ bool OverwriteFromJson(std::string_view text, T& record) {
 
 // Like NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE, but through OrderedJson, so that the fields are written in
 // declaration order (nlohmann::json would sort them). Use at namespace scope of the record.
-#define ENG_JSON_ORDERED_RECORD(Type, ...)                                                          \
-  inline void to_json(::eng::OrderedJson& nlohmann_json_j, const Type& nlohmann_json_t) {           \
+#define ENG_JSON_ORDERED_RECORD(Type, ...) ENG_JSON_ORDERED_RECORD_FUNCTIONS(inline, Type, __VA_ARGS__)
+
+// The same conversions defined out of line, in the record's own .cpp file, for a record whose header
+// declares them with ENG_JSON_ORDERED_RECORD_DECLARATION (engine/services/JsonFwd.h): the files that
+// include the record without converting it then need no JSON library.
+#define ENG_JSON_ORDERED_RECORD_DEFINITION(Type, ...) ENG_JSON_ORDERED_RECORD_FUNCTIONS(, Type, __VA_ARGS__)
+
+#define ENG_JSON_ORDERED_RECORD_FUNCTIONS(Specifier, Type, ...)                                    \
+  Specifier void to_json(::eng::OrderedJson& nlohmann_json_j, const Type& nlohmann_json_t) {        \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                        \
   }                                                                                                 \
-  inline void from_json(const ::eng::OrderedJson& nlohmann_json_j, Type& nlohmann_json_t) {         \
+  Specifier void from_json(const ::eng::OrderedJson& nlohmann_json_j, Type& nlohmann_json_t) {      \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, __VA_ARGS__))                      \
   }

@@ -1,5 +1,7 @@
 #include "engine/services/JsonReader.h"
 
+#include <nlohmann/json.hpp>
+
 namespace eng {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Files.h"
+#include "engine/services/Json.h"
 #include "engine/services/JsonReader.h"
 #include "engine/services/Log.h"
 
@@ -14,7 +15,12 @@ constexpr const char* kSharedFileName = "prefs.json";
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file)
+    : file_(std::move(file)), values_(std::make_unique<OrderedJson>(OrderedJson::object())) {
+  Load();
+}
+
+Preferences::~Preferences() = default;
 
 Preferences& Preferences::Shared() {
   static Preferences shared(DataDirectory::Path() / kSharedFileName);
@@ -30,7 +36,7 @@ void Preferences::Reopen(std::filesystem::path file) {
 }
 
 void Preferences::Load() {
-  values_ = OrderedJson::object();
+  *values_ = OrderedJson::object();
   const std::optional<std::string> text = files::ReadAll(file_);
   if (!text) return;  // a first start has no file yet
   JsonReadResult<OrderedJson> parsed = ReadOrderedJson(*text);
@@ -39,19 +45,19 @@ void Preferences::Load() {
     Log::Warning("Preferences file " + file_.string() + " is damaged (" + why + "); starting with empty preferences");
     return;
   }
-  values_ = std::move(*parsed.value);
+  *values_ = std::move(*parsed.value);
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& def) const {
   const std::lock_guard lock(mutex_);
-  const auto it = values_.find(key);
-  return it != values_.end() && it->is_string() ? it->get<std::string>() : def;
+  const auto it = values_->find(key);
+  return it != values_->end() && it->is_string() ? it->get<std::string>() : def;
 }
 
 int Preferences::GetInt(const std::string& key, int def) const {
   const std::lock_guard lock(mutex_);
-  const auto it = values_.find(key);
-  if (it == values_.end() || !it->is_number_integer()) return def;
+  const auto it = values_->find(key);
+  if (it == values_->end() || !it->is_number_integer()) return def;
   // Read unsigned values as unsigned: 18446744073709551615 as an int64 would wrap around to -1.
   if (it->is_number_unsigned()) {
     const uint64_t value = it->get<uint64_t>();
@@ -64,8 +70,8 @@ int Preferences::GetInt(const std::string& key, int def) const {
 
 float Preferences::GetFloat(const std::string& key, float def) const {
   const std::lock_guard lock(mutex_);
-  const auto it = values_.find(key);
-  return it != values_.end() && it->is_number_float() ? float(it->get<double>()) : def;
+  const auto it = values_->find(key);
+  return it != values_->end() && it->is_number_float() ? float(it->get<double>()) : def;
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
@@ -74,23 +80,23 @@ void Preferences::SetFloat(const std::string& key, float value) { Set(key, doubl
 
 void Preferences::Set(const std::string& key, OrderedJson value) {
   const std::lock_guard lock(mutex_);
-  values_[key] = std::move(value);
+  (*values_)[key] = std::move(value);
   SaveLocked();
 }
 
 bool Preferences::HasKey(const std::string& key) const {
   const std::lock_guard lock(mutex_);
-  return values_.contains(key);
+  return values_->contains(key);
 }
 
 void Preferences::DeleteKey(const std::string& key) {
   const std::lock_guard lock(mutex_);
-  if (values_.erase(key) > 0) SaveLocked();
+  if (values_->erase(key) > 0) SaveLocked();
 }
 
 void Preferences::DeleteAll() {
   const std::lock_guard lock(mutex_);
-  values_ = OrderedJson::object();
+  *values_ = OrderedJson::object();
   SaveLocked();
 }
 
@@ -101,7 +107,7 @@ void Preferences::Save() {
 
 void Preferences::SaveLocked() const {
   // WriteAtomic logs its own failure; the values stay in memory so the game carries on.
-  files::WriteAtomic(file_, ToIndentedJson(values_));
+  files::WriteAtomic(file_, ToIndentedJson(*values_));
 }
 
 }  // namespace eng

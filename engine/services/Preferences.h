@@ -4,7 +4,7 @@
 // (an int as a string, a float as an int) gives the default. A damaged file is logged and the store
 // starts empty; it never crashes the game.
 
-#include "engine/services/Json.h"
+#include "engine/services/JsonFwd.h"
 
 #include <filesystem>
 #include <memory>
@@ -18,6 +18,7 @@ class Preferences {
   explicit Preferences(std::filesystem::path file);
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
+  ~Preferences();
 
   // The game's store: "prefs.json" in DataDirectory::Path(), reopened when that directory changes
   // (the returned object stays the same, only its content is reloaded).
@@ -44,7 +45,8 @@ class Preferences {
   void Set(const std::string& key, OrderedJson value);
 
   std::filesystem::path file_;
-  OrderedJson values_ = OrderedJson::object();
+  // Behind a pointer so that the files that only read and set preferences need no JSON library.
+  std::unique_ptr<OrderedJson> values_;
   mutable std::mutex mutex_;
 };
 

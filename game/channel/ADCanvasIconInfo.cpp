@@ -1,5 +1,7 @@
 #include "game/channel/ADCanvasIconInfo.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/services/Log.h"
 
 namespace game {

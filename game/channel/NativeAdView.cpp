@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/net/TextureRequest.h"
@@ -205,6 +207,14 @@ void NativeAdView::ClearSprite(const eng::Ref<eng::Image>& image) {
 }
 
 // ---- state ----
+
+void NativeAdView::ReportStateOf(const NativeAdView* (*find)(eng::World& world)) {
+  eng::StateReport::Add(stateKey_, [find] {
+    eng::World* world = eng::World::Current();
+    const NativeAdView* view = world ? find(*world) : nullptr;
+    return view ? view->State() : nlohmann::ordered_json(nullptr);
+  });
+}
 
 nlohmann::ordered_json NativeAdView::State() const {
   nlohmann::ordered_json state;

@@ -8,11 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -70,12 +71,10 @@ class NativeAdView : public eng::Component {
   // while there is none, so a contributor never outlives what it reads).
   template <class V>
   void ReportState() {
-    eng::StateReport::Add(stateKey_, [] {
-      eng::World* world = eng::World::Current();
-      const V* view = world ? world->FindObjectOfType<V>(true) : nullptr;
-      return view ? view->State() : nlohmann::ordered_json(nullptr);
-    });
+    ReportStateOf([](eng::World& world) -> const NativeAdView* { return world.FindObjectOfType<V>(true); });
   }
+  // The same for the view `find` picks; the JSON is built in NativeAdView.cpp alone.
+  void ReportStateOf(const NativeAdView* (*find)(eng::World& world));
 
   // Hides the layout groups and clears their images; stops the downloads of the previous ad.
   void ClearSlots(const NativeAdSlots& slots);

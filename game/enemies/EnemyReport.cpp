@@ -1,5 +1,7 @@
 #include "game/enemies/EnemyReport.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "game/enemies/BaseCarHealth.h"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"

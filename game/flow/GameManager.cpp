@@ -1,5 +1,7 @@
 #include "game/flow/GameManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/RunState.h"
 #include "engine/core/StartupOptions.h"
 #include "engine/core/StateReport.h"

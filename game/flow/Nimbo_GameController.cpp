@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"

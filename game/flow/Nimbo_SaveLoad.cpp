@@ -3,6 +3,7 @@
 #include "engine/services/DataDirectory.h"
 #include "engine/services/FileBackup.h"
 #include "engine/services/Files.h"
+#include "engine/services/Json.h"
 #include "engine/services/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/services/Sha256.h"

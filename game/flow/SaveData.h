@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/RunState.h"
-#include "engine/services/Json.h"
+#include "engine/services/JsonFwd.h"
 
 namespace game {
 
@@ -37,6 +37,7 @@ class SaveData {
   static inline eng::RunField<SaveData> Instance;
 };
 
-ENG_JSON_ORDERED_RECORD(SaveData, RemoveAds, Level, Coins, hashOfSaveData)
+// Defined in SaveData.cpp: most files that include the record never convert it.
+ENG_JSON_ORDERED_RECORD_DECLARATION(SaveData)
 
 }  // namespace game

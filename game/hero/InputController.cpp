@@ -1,5 +1,7 @@
 #include "game/hero/InputController.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/RunRef.h"
 #include "engine/core/StateReport.h"
 #include "engine/services/Log.h"

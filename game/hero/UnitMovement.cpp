@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"

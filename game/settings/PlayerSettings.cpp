@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/services/Json.h"
 #include "engine/services/JsonReader.h"
 
 namespace game {

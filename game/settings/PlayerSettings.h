@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/services/Json.h"
+#include "engine/services/JsonFwd.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "engine/services/ConfigDirectory.h"
 #include "engine/services/FileBackup.h"
 #include "engine/services/Files.h"
+#include "engine/services/Json.h"
 #include "engine/services/JsonReader.h"
 #include "engine/services/Log.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/services/Json.h"
+#include "engine/services/JsonFwd.h"
 
 namespace game {
 
@@ -15,6 +15,7 @@ struct SignInDate {
   friend bool operator==(const SignInDate&, const SignInDate&) = default;
 };
 
-ENG_JSON_ORDERED_RECORD(SignInDate, dateVal, sign)
+// Defined in SignInDate.cpp: most files that include the record never convert it.
+ENG_JSON_ORDERED_RECORD_DECLARATION(SignInDate)
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/StateReport.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/services/Json.h"
 #include "engine/services/LocalClock.h"
 #include "engine/services/Log.h"
 #include "engine/services/Preferences.h"

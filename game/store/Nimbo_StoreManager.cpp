@@ -9,6 +9,7 @@
 #include "engine/core/StateReport.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/services/Json.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Image.h"
 #include "game/flow/GameManager.h"

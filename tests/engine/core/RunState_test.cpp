@@ -1,5 +1,6 @@
 // The run-wide state belongs to its world: created with it, gone with it, never shared.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "engine/services/JsonReader.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 

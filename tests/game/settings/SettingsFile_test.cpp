@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/services/ConfigDirectory.h"
+#include "engine/services/Json.h"
 #include "game/GameFixture.h"
 #include "game/settings/SettingSteps.h"
 #include "game/settings/Settings.h"
