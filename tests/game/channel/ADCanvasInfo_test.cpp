@@ -138,6 +138,21 @@ TEST_F(FullPanel, AnInvalidAdClearsThePreviousOneAndReportsNothing) {
   EXPECT_EQ(log_.count(eng::LogLevel::Error, "no entry in adList"), 1);
 }
 
+TEST_F(FullPanel, SdkEntriesWithWrongMembersOrNoIdAreNeitherShownNorReportedInEitherView) {
+  for (const char* entry : {R"({"title": "T", "creativeType": 5})", R"({"adId": "", "creativeType": 5})",
+                            R"({"adId": 9, "creativeType": 5})", R"({"adId": "a", "creativeType": "5"})",
+                            R"({"adId": "a", "creativeType": 5, "title": ["T"]})"}) {
+    const std::string ad = std::string(R"({"code": 200, "adList": [)") + entry + "]}";
+    log_.clear();
+    Reply("callNaviteData", ad);
+    Reply("callIconNaviteData", ad);
+    EXPECT_FALSE(panel_->NativeAd->activeSelf()) << entry;
+    EXPECT_FALSE(icon_->Icon_NativeGroup->activeSelf()) << entry;
+    EXPECT_TRUE(Sent().empty()) << entry;
+    EXPECT_EQ(log_.count(eng::LogLevel::Error, "the entry is skipped"), 2) << entry;
+  }
+}
+
 TEST_F(FullPanel, TapsReportByTheirSwitchesAndCloseReportsAndHides) {
   PelloNaviteAdData ad = Ad(5, {});
   ad.config.closeBgBtn = true;
