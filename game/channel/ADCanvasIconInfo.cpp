@@ -1,6 +1,7 @@
 #include "game/channel/ADCanvasIconInfo.h"
 
 #include "engine/services/Log.h"
+#include "game/channel/ClientIdeMessage.h"
 
 namespace game {
 
@@ -10,6 +11,13 @@ ADCanvasIconInfo::ADCanvasIconInfo() : NativeAdView("icon_", "iconNativeAd") {
   OnMessage("onNativeClose", &ADCanvasIconInfo::onNativeClose);
   OnMessage("clickNativeCloseBg", &ADCanvasIconInfo::clickNativeCloseBg);
   OnMessage("clickNativeTextGroup", &ADCanvasIconInfo::clickNativeTextGroup);
+}
+
+void ADCanvasIconInfo::Start() {
+  ReportState<ADCanvasIconInfo>();
+  if (ClientIdeMessage* receiver = ClientIdeMessage::Instance()) {
+    if (const std::optional<PelloNaviteAdData> held = receiver->TakeHeldIconAd()) showNativeAD(*held);
+  }
 }
 
 NativeAdSlots ADCanvasIconInfo::Slots() const {
