@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "content/Content.h"
+#include "content/catalog/Levels.h"
 #include "content/catalog/Worlds.h"
 
 namespace app {
@@ -31,19 +32,20 @@ CLI::Validator NumberAbove(double minimum, bool inclusive) {
       expected.substr(2));
 }
 
-// Whole decimal numbers from `minimum` up to the largest T. A value past that is refused rather than
-// clamped, a sign on an unsigned value rather than wrapped around, and the text is written back
-// without leading zeros, which CLI11 would read as octal.
+// Whole decimal numbers from `minimum` to `maximum` (the largest T unless given). A value past that
+// is refused rather than clamped, a sign on an unsigned value rather than wrapped around, and the
+// text is written back without leading zeros, which CLI11 would read as octal.
 template <class T>
-CLI::Validator WholeNumberFrom(T minimum) {
-  const std::string expected = "a whole number from " + std::to_string(minimum) + " to " +
-                               std::to_string(std::numeric_limits<T>::max());
+CLI::Validator WholeNumberFrom(T minimum, T maximum = std::numeric_limits<T>::max()) {
+  const std::string expected = "a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum);
   return CLI::Validator(
       [=](std::string& text) -> std::string {
         T value{};
         const char* end = text.data() + text.size();
         const auto [stop, error] = std::from_chars(text.data(), end, value);
-        if (error != std::errc() || stop != end || value < minimum) return "expected " + expected + ", got " + text;
+        if (error != std::errc() || stop != end || value < minimum || value > maximum) {
+          return "expected " + expected + ", got " + text;
+        }
         text = std::to_string(value);
         return {};
       },
@@ -79,8 +81,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
   cli.add_option("--data-dir", dataDir, "Persistent data directory (progress file, preferences store, settings file)")
       ->type_name("DIR");
   cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0")->type_name("NAME");
+  // A level past the last one has nothing to play: refused like any other bad value.
   cli.add_option("--level", o.level, "Set the chosen level (1 = the first) before the first scene loads")
-      ->transform(WholeNumberFrom<int>(1))
+      ->transform(WholeNumberFrom<int>(1, content::catalog::LevelCount()))
       ->type_name("N");
   CLI::Option* secondsOption =
       cli.add_option("--seconds", seconds, "Stop after S seconds of simulated real time")

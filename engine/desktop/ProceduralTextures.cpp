@@ -67,6 +67,18 @@ bool MakeProceduralTexture(std::string_view name, Texture& out) {
       // Rows run top to bottom, so the tick's low point has a positive v.
       return Edge(std::min(DistanceToSegment(u, v, -0.7f, 0.0f, -0.2f, 0.5f), DistanceToSegment(u, v, -0.2f, 0.5f, 0.75f, -0.6f)) - 0.12f);
     });
+  } else if (name == "Padlock") {
+    Paint(out, name, [](float u, float v) {
+      // Rows run top to bottom: the shackle's arch is at negative v, the body below it.
+      const float bx = std::max(std::fabs(u) - 0.52f, 0.0f), by = std::max(std::fabs(v - 0.42f) - 0.36f, 0.0f);
+      const float body = std::hypot(bx, by) - 0.16f;
+      const float arch = v < -0.12f ? std::fabs(std::hypot(u, v + 0.12f) - 0.42f) - 0.11f
+                                    : std::min(DistanceToSegment(u, v, -0.42f, -0.12f, -0.42f, 0.1f),
+                                               DistanceToSegment(u, v, 0.42f, -0.12f, 0.42f, 0.1f)) -
+                                          0.11f;
+      const float keyhole = std::min(std::hypot(u, v - 0.34f) - 0.11f, DistanceToSegment(u, v, 0, 0.34f, 0, 0.6f) - 0.05f);
+      return std::max(Edge(body) * (1 - Edge(keyhole)), Edge(arch));
+    });
   } else {
     return false;
   }

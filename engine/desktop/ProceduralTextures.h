@@ -7,6 +7,7 @@
 //   "Crosshair"                                                        a ring with four ticks
 //   "Glow", "Default-Particle"                                         a soft white spot
 //   "Checkmark"                                                        a tick
+//   "Padlock"                                                          a closed padlock
 // White, so that an image's colour tints them.
 
 #include <string_view>

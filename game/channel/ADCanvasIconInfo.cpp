@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/services/Log.h"
+#include "game/channel/ClientIdeMessage.h"
 
 namespace game {
 
@@ -12,6 +13,13 @@ ADCanvasIconInfo::ADCanvasIconInfo() : NativeAdView("icon_", "iconNativeAd") {
   OnMessage("onNativeClose", &ADCanvasIconInfo::onNativeClose);
   OnMessage("clickNativeCloseBg", &ADCanvasIconInfo::clickNativeCloseBg);
   OnMessage("clickNativeTextGroup", &ADCanvasIconInfo::clickNativeTextGroup);
+}
+
+void ADCanvasIconInfo::Start() {
+  ReportState<ADCanvasIconInfo>();
+  if (ClientIdeMessage* receiver = ClientIdeMessage::Instance()) {
+    if (const std::optional<PelloNaviteAdData> held = receiver->TakeHeldIconAd()) showNativeAD(*held);
+  }
 }
 
 NativeAdSlots ADCanvasIconInfo::Slots() const {

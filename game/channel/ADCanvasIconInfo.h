@@ -34,7 +34,8 @@ class ADCanvasIconInfo : public NativeAdView, public IIconNativeAdView {
 
   ADCanvasIconInfo();
 
-  void Start() override { ReportState<ADCanvasIconInfo>(); }
+  // Shows an icon ad the receiver held for it.
+  void Start() override;
 
   void showNativeAD(const PelloNaviteAdData& data) override;
   void onCallNativeClose() override { NativeAdView::onCallNativeClose(); }

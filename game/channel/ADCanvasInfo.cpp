@@ -2,6 +2,7 @@
 
 #include "engine/services/Log.h"
 #include "engine/ui/Canvas.h"
+#include "game/channel/ClientIdeMessage.h"
 
 namespace game {
 
@@ -15,6 +16,14 @@ ADCanvasInfo::ADCanvasInfo() : NativeAdView("", "nativeAd") {
 
 void ADCanvasInfo::Start() {
   ReportState<ADCanvasInfo>();
+  FitCanvas();
+  // The ad of a request answered before this scene was up.
+  if (ClientIdeMessage* receiver = ClientIdeMessage::Instance()) {
+    if (const std::optional<PelloNaviteAdData> held = receiver->TakeHeldAd()) showNativeAD(*held);
+  }
+}
+
+void ADCanvasInfo::FitCanvas() {
   eng::Canvas* canvas = gameObject().GetComponentInParent<eng::Canvas>(true);
   if (!canvas) return;
   const eng::Application& app = world().app();

@@ -31,7 +31,7 @@ class ADCanvasInfo : public NativeAdView, public INativeAdView {
 
   ADCanvasInfo();
 
-  // Fits the panel's canvas to the screen's orientation.
+  // Fits the panel's canvas to the screen's orientation and shows an ad the receiver held for it.
   void Start() override;
 
   void showNativeAD(const PelloNaviteAdData& data) override;
@@ -45,6 +45,7 @@ class ADCanvasInfo : public NativeAdView, public INativeAdView {
 
  private:
   NativeAdSlots Slots() const;
+  void FitCanvas();
 };
 
 }  // namespace game

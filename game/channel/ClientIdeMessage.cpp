@@ -1,5 +1,7 @@
 #include "game/channel/ClientIdeMessage.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/channel/ActivityBridge.h"
@@ -33,6 +35,13 @@ template <class View>
 View* FindView() {
   eng::World* world = eng::World::Current();
   return world ? world->FindObjectOfType<View>() : nullptr;
+}
+
+// An ad the SDK sent for a screen that is still on its way: kept so the ad its request was made
+// for appears once a scene with a view is up, instead of being lost.
+void HoldAd(std::optional<PelloNaviteAdData>& held, const PelloNaviteAdData& data, std::string_view kind) {
+  held = data;
+  eng::Log::Info("The " + std::string(kind) + " waits for the next scene with a view for it");
 }
 
 }  // namespace
@@ -156,11 +165,17 @@ void ClientIdeMessage::callNaviteData(const std::string& ad) {
     eng::Log::Info("原生加载失败");
     return;
   }
-  if (INativeAdView* view = FindView<INativeAdView>()) view->showNativeAD(*data);
-  else eng::Log::Info("请添加广告预制体");
+  if (INativeAdView* view = FindView<INativeAdView>()) {
+    heldAd_.reset();
+    view->showNativeAD(*data);
+  } else {
+    eng::Log::Info("请添加广告预制体");
+    HoldAd(heldAd_, *data, "native ad");
+  }
 }
 
 void ClientIdeMessage::hideNavite() {
+  heldAd_.reset();
   if (INativeAdView* view = FindView<INativeAdView>()) view->onCallNativeClose();
   else eng::Log::Info("请添加广告预制体");
 }
@@ -171,8 +186,13 @@ void ClientIdeMessage::callIconNaviteData(const std::string& ad) {
     eng::Log::Info("原生ICON加载失败");
     return;
   }
-  if (IIconNativeAdView* view = FindView<IIconNativeAdView>()) view->showNativeAD(*data);
-  else eng::Log::Info("请添加广告预制体");
+  if (IIconNativeAdView* view = FindView<IIconNativeAdView>()) {
+    heldIconAd_.reset();
+    view->showNativeAD(*data);
+  } else {
+    eng::Log::Info("请添加广告预制体");
+    HoldAd(heldIconAd_, *data, "icon native ad");
+  }
 }
 
 void ClientIdeMessage::IconSetActive(const std::string& type) {
@@ -181,8 +201,15 @@ void ClientIdeMessage::IconSetActive(const std::string& type) {
 }
 
 void ClientIdeMessage::hideIconNavite() {
+  heldIconAd_.reset();
   if (IIconNativeAdView* view = FindView<IIconNativeAdView>()) view->onCallNativeClose();
   else eng::Log::Info("请添加ICON广告预制体");
+}
+
+std::optional<PelloNaviteAdData> ClientIdeMessage::TakeHeldAd() { return std::exchange(heldAd_, std::nullopt); }
+
+std::optional<PelloNaviteAdData> ClientIdeMessage::TakeHeldIconAd() {
+  return std::exchange(heldIconAd_, std::nullopt);
 }
 
 }  // namespace game

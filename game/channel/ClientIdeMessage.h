@@ -5,12 +5,14 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/channel/ChannelObj.h"
 #include "game/channel/MonoSingleton.h"
+#include "game/channel/PelloNaviteAdData.h"
 
 namespace game {
 
@@ -58,10 +60,19 @@ class ClientIdeMessage : public MonoSingleton<ClientIdeMessage> {
   void IconSetActive(const std::string& type);
   void hideIconNavite();
 
+  // An ad that arrived while no view of its kind was loaded (the start-up request is answered
+  // during the splash screen), handed over once: the next view to start shows it.
+  std::optional<PelloNaviteAdData> TakeHeldAd();
+  std::optional<PelloNaviteAdData> TakeHeldIconAd();
+
  private:
   // Reads the settings keys into the fields; a bad value is an error line and that key's default.
   void ReadChannelSettings(const std::string& info);
   ChannelObj CurrentSettings() const;
+
+  // The latest ad of each kind that found no view; a later ad replaces it, a close drops it.
+  std::optional<PelloNaviteAdData> heldAd_;
+  std::optional<PelloNaviteAdData> heldIconAd_;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@ const nlohmann::json* JsonFieldReader::Find(std::string_view key) const {
 }
 
 void JsonFieldReader::WrongType(std::string_view key, std::string_view expected, const nlohmann::json& value) const {
+  ++wrongTypes_;
   eng::Log::Error(record_ + "." + std::string(key) + " should be " + std::string(expected) + ", not " +
                   value.type_name() + "; the value is ignored");
 }

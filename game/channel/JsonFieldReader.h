@@ -27,6 +27,9 @@ class JsonFieldReader {
   const nlohmann::json* Object(std::string_view key) const;
   // The nested array under `key`, or null (with an error line when the key holds something else).
   const nlohmann::json* Array(std::string_view key) const;
+  // Values of the wrong type met so far (each one also had its error line), for records that
+  // cannot be used at all with one of them wrong.
+  int wrongTypes() const { return wrongTypes_; }
 
  private:
   // The value under `key`, or null when missing or JSON null.
@@ -35,6 +38,7 @@ class JsonFieldReader {
 
   const nlohmann::json& object_;
   std::string record_;
+  mutable int wrongTypes_ = 0;
 };
 
 }  // namespace game

@@ -7,7 +7,9 @@
 namespace game {
 namespace {
 
-PelloNaviteAdItem ReadItem(const nlohmann::json& object) {
+// An entry the views can show and report, or nullopt after an error line: one with a member of the
+// wrong type is not the ad the SDK meant, and one without an id would be reported as nobody's.
+std::optional<PelloNaviteAdItem> ReadItem(const nlohmann::json& object, size_t index) {
   const JsonFieldReader r(object, "PelloNaviteAdItem");
   PelloNaviteAdItem item;
   r.Read("adId", item.adId);
@@ -22,6 +24,15 @@ PelloNaviteAdItem ReadItem(const nlohmann::json& object) {
   r.Read("clickBtnTxt", item.clickBtnTxt);
   r.Read("creativeType", item.creativeType);
   r.Read("interactionType", item.interactionType);
+  const std::string entry = "PelloNaviteAdData.adList[" + std::to_string(index) + "]";
+  if (r.wrongTypes() > 0) {
+    eng::Log::Error(entry + " has members of the wrong type; the entry is skipped");
+    return std::nullopt;
+  }
+  if (item.adId.empty()) {
+    eng::Log::Error(entry + " has no adId; the entry is skipped");
+    return std::nullopt;
+  }
   return item;
 }
 
@@ -61,9 +72,10 @@ std::optional<PelloNaviteAdData> ParsePelloNaviteAdData(std::string_view json) {
   const JsonFieldReader r(*root, "PelloNaviteAdData");
   PelloNaviteAdData data;
   if (const nlohmann::json* list = r.Array("adList")) {
-    for (const nlohmann::json& entry : *list) {
+    for (size_t index = 0; index < list->size(); ++index) {
+      const nlohmann::json& entry = (*list)[index];
       if (entry.is_object()) {
-        data.adList.push_back(ReadItem(entry));
+        if (std::optional<PelloNaviteAdItem> item = ReadItem(entry, index)) data.adList.push_back(std::move(*item));
       } else {
         eng::Log::Error("PelloNaviteAdData.adList[] should be an object, not " + std::string(entry.type_name()) +
                         "; the entry is skipped");

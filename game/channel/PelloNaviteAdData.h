@@ -51,7 +51,8 @@ struct PelloNaviteAdData {
 
 // Reads the SDK's native-ad JSON. Nullopt (after an error line) when the text is not a JSON object.
 // A field of the wrong type is reported in an error line and keeps its default; unknown keys are
-// ignored and null values count as missing.
+// ignored and null values count as missing. An adList entry with a member of the wrong type, or
+// without an adId, is reported and left out of adList.
 std::optional<PelloNaviteAdData> ParsePelloNaviteAdData(std::string_view json);
 
 }  // namespace game

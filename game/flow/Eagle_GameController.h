@@ -41,6 +41,9 @@ class Eagle_GameController : public eng::Component {
   void Start() override;
   void OnDestroy() override;
 
+  // The form being driven: the eagle, or the police car while it is out (null when unset).
+  eng::GameObject* formInPlay() const { return player == 1 ? policeCar.get() : eagle.get(); }
+
   void SwitchToEagle();
   void SwitchToPoliceCar();
   // Shows the form `player` names with its camera, controls and minimap target.

@@ -10,6 +10,7 @@
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
+#include "game/flow/Eagle_GameController.h"
 #include "game/hero/HelicopterPhysicsModel.h"
 
 namespace game {
@@ -32,14 +33,28 @@ void GameController::Initialize() {
   eng::StateReport::Add("vehiclePlayer", [self = eng::Ref<GameController>(this)]() { return self ? self->Report() : nlohmann::ordered_json(); });
 }
 
+const eng::GameObject* GameController::FormInPlay(const PlayerController& player) const {
+  // While the hero switch has the police car out, the eagle waits hidden: the car is what plays.
+  const eng::GameObject* hero = &player.gameObject();
+  const Eagle_GameController* heroSwitch = world().FindObjectOfType<Eagle_GameController>();
+  if (!heroSwitch || heroSwitch->eagle.get() != hero) return hero;
+  const eng::GameObject* form = heroSwitch->formInPlay();
+  return form ? form : hero;
+}
+
 nlohmann::ordered_json GameController::Report() const {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   const PlayerController* player = playerController.get();
-  out["player"] = player ? player->gameObject().name : "";
-  if (!player) return out;
-  const eng::Vec3 at = player->transform().position();
+  if (!player) {
+    out["player"] = "";
+    return out;
+  }
+  const eng::GameObject& form = *FormInPlay(*player);
+  out["player"] = form.name;
+  const eng::Vec3 at = form.transform().position();
   out["position"] = {std::round(double(at.x) * 100) / 100, std::round(double(at.y) * 100) / 100, std::round(double(at.z) * 100) / 100};
-  out["heading"] = std::round(double(player->transform().eulerAngles().y) * 10) / 10;
+  out["heading"] = std::round(double(form.transform().eulerAngles().y) * 10) / 10;
+  if (&form != &player->gameObject()) return out;  // the flight model belongs to the hidden eagle
   if (const auto* flight = dynamic_cast<const HelicopterPhysicsModel*>(player->PhysicsModel.get())) {
     out["engineForce"] = flight->EngineForce();
     out["heightSetting"] = flight->CurrentHeightForce();

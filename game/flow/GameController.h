@@ -52,6 +52,8 @@ class GameController : public eng::Component {
     CallbackId id = 0;
   };
   void CollectGhosts();
+  // What the snapshot names: the hero's object, or the form it has switched to.
+  const eng::GameObject* FormInPlay(const PlayerController& player) const;
   nlohmann::ordered_json Report() const;
   bool initialised_ = false;
   std::vector<eng::Ref<IPlayerGhost>> ghosts_;

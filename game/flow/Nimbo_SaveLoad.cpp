@@ -94,8 +94,9 @@ void Nimbo_SaveLoad::LoadProgress() {
     SaveData::Instance = std::make_unique<SaveData>();
     DeleteProgress();
     SaveProgress();
-    eng::Log::Warning(std::string("Save file modification detected, Resetting your progress !") +
-                      (backup ? " The old file is kept as " + backup->string() : ""));
+    eng::Log::Warning("Save file modification detected, Resetting your progress !");
+    // A line of its own: the warning above is read by tools and players as it stands.
+    if (backup) eng::Log::Info("The old progress file is kept as " + backup->string());
   }
   eng::Log::Info("Game Load Successful --> " + path);
 }

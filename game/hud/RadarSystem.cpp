@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/RunRef.h"
+#include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +26,10 @@ RadarSystem* RadarSystem::runtime() { return latest.get(); }
 
 void RadarSystem::Awake() {
   latest = this;
+  eng::StateReport::Add("radar", [] {
+    const RadarSystem* radar = runtime();
+    return radar ? radar->State() : nlohmann::ordered_json();
+  });
   EnemyList.reserve(64);
   camera_ = gameObject().GetComponent<eng::Camera>();
   if (!PlayerCamera) {
@@ -81,6 +86,7 @@ void RadarSystem::AddTarget(eng::GameObject* enemy, RadarTargetType type) {
   }
   Entry entry;
   entry.enemy = enemy;
+  entry.type = type;
   entry.icons.EnemyArrow = SpawnIcon(EnemyTarget, info->ArrowIcon);
   entry.icons.EnemyPoint = SpawnIcon(EnemyPoint, info->Icon);
   entry.notifier = notifier;
@@ -96,6 +102,24 @@ void RadarSystem::RemoveTarget(AdventureBehaviour& destroyed) {
   if (eng::GameObject* blip = it->icons.EnemyPoint.get()) world().Destroy(*blip);
   if (eng::GameObject* arrow = it->icons.EnemyArrow.get()) world().Destroy(*arrow);
   EnemyList.erase(it);
+}
+
+nlohmann::ordered_json RadarSystem::State() const {
+  nlohmann::ordered_json state;
+  state["hero"] = PlayerTarget ? PlayerTarget->name : "";
+  state["typeInfos"] = RadarTypeInfo.size();
+  state["marks"] = Backgroung && Compass && PlayerView && Root;
+  nlohmann::ordered_json targets = nlohmann::ordered_json::array();
+  for (const Entry& e : EnemyList) {
+    const eng::GameObject* enemy = e.enemy.get();
+    if (!enemy) continue;
+    targets.push_back({{"name", enemy->name},
+                       {"type", static_cast<int>(e.type)},
+                       {"blip", e.icons.EnemyPoint && e.icons.EnemyPoint->activeSelf()},
+                       {"arrow", e.icons.EnemyArrow && e.icons.EnemyArrow->activeSelf()}});
+  }
+  state["targets"] = std::move(targets);
+  return state;
 }
 
 void RadarSystem::SetParentActive(bool active) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TemplateRegistry.h"
@@ -59,6 +61,7 @@ class RadarSystem : public eng::Component, public IPlayerGhost {
  private:
   struct Entry {
     eng::Ref<eng::GameObject> enemy;
+    RadarTargetType type = RadarTargetType::Simple;
     EnemyMap icons;
     eng::Ref<AdventureBehaviour> notifier;
     CallbackId subscription = 0;
@@ -68,6 +71,8 @@ class RadarSystem : public eng::Component, public IPlayerGhost {
   void RemoveTarget(AdventureBehaviour& destroyed);
   void Draw(Entry& entry, const eng::Transform& hero, float heroYaw);
   void SetParentActive(bool active);
+  // What the state snapshot says: whether its marks are bound, and each target with its type.
+  nlohmann::ordered_json State() const;
 
   std::vector<Entry> EnemyList;  // registration order; the map of the radar's targets
   eng::Ref<eng::Camera> camera_;

@@ -25,6 +25,9 @@ class SignInItem : public eng::Component {
   eng::Ref<eng::GameObject> ItemComGroup;   // the signed mark
   eng::Ref<eng::GameObject> ItemComIcon;
   eng::Ref<eng::Text> ItemNumText;
+  // What the day gives, written by the reward listener; shown whatever the day's state, so a
+  // future day tells what it will bring (none of the properties below touches it).
+  eng::Ref<eng::Text> ItemRewardText;
 
   // ---- properties ----
   int index() const { return _index; }

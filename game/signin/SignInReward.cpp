@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/services/Log.h"
+#include "engine/ui/Text.h"
 #include "game/flow/Nimbo_SaveLoad.h"
 #include "game/flow/SaveData.h"
 #include "game/flow/StartupStep.h"
@@ -13,7 +14,10 @@ void SignInReward::Start() {
   SignViewInfo* panel = Panel.get();
   if (!panel) return;
   for (int day = 1; day <= static_cast<int>(DayCoins.size()); ++day) {
-    if (SignInItem* item = panel->ItemOfDay(day)) item->SetNum(DayCoins[day - 1]);
+    SignInItem* item = panel->ItemOfDay(day);
+    if (eng::Text* label = item ? item->ItemRewardText.get() : nullptr) {
+      label->text = "+" + std::to_string(DayCoins[day - 1]) + " 金币";
+    }
   }
 }
 

@@ -16,8 +16,9 @@ class SignInReward : public eng::Component {
   std::vector<int> DayCoins;     // coins for day 1..7, index = day - 1; a missing day gives none
   eng::Ref<SignViewInfo> Panel;  // its items show what each day gives; none: they show nothing
 
-  // Writes each day's coins as the number on its item. The panel builds its items when it starts,
-  // so it must start first (on the same object, added before this component).
+  // Writes each day's coins on its item's reward label, which every day shows, today or not. The
+  // panel builds its items when it starts, so it must start first (on the same object, added
+  // before this component).
   void Start() override;
   void Grant(int day, bool isNow);
 };

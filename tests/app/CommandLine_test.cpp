@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "content/catalog/Levels.h"
 
 namespace app {
 namespace {
@@ -77,10 +79,38 @@ TEST(CommandLine, ValuesNoRunCanUseAreRefusedNotClampedOrWrapped) {
 }
 
 TEST(CommandLine, WholeNumbersAreDecimalEvenWithLeadingZeros) {
-  const CommandLineResult r = Parse({"--seed", "010", "--level", "010"});
+  // The last level with a leading zero: "08" is no octal number at all, "010" would be 8.
+  const std::string lastLevel = "0" + std::to_string(content::catalog::LevelCount());
+  const CommandLineResult r = Parse({"--seed", "010", "--level", lastLevel.c_str()});
   ASSERT_TRUE(r.options);
   EXPECT_EQ(r.options->seed, 10u);
-  EXPECT_EQ(r.options->level, 10);
+  EXPECT_EQ(r.options->level, content::catalog::LevelCount());
+}
+
+// Every level of the catalogue can be chosen, and nothing past it: there would be nothing to play.
+TEST(CommandLine, TheLevelRunsFromTheFirstToTheLastOfTheCatalogue) {
+  const int last = content::catalog::LevelCount();
+  struct Case {
+    std::string value;
+    int level;  // 0: refused
+  };
+  for (const Case& c : {Case{"1", 1}, Case{std::to_string(last), last}, Case{std::to_string(last + 1), 0},
+                        Case{"0", 0}, Case{"-1", 0}}) {
+    std::vector<const char*> argv = {"skypatrol", "--level", c.value.c_str()};
+    std::ostringstream out, err;
+    const CommandLineResult r = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    if (c.level > 0) {
+      ASSERT_TRUE(r.options) << c.value << ": " << err.str();
+      EXPECT_EQ(r.options->level, c.level);
+      continue;
+    }
+    EXPECT_FALSE(r.options) << c.value;
+    EXPECT_EQ(r.exitCode, kUsageExitCode) << c.value;
+    EXPECT_NE(err.str().find("--level"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("expected a whole number from 1 to " + std::to_string(last) + ", got " + c.value),
+              std::string::npos)
+        << err.str();
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "ProgramRun.h"
 #include "CaseName.h"
+#include "content/catalog/Levels.h"
 
 namespace e2e {
 namespace {
@@ -54,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Flags, BadCommandLine,
                                          BadFlags{{"--seed", "-1"}, "--seed"},
                                          BadFlags{{"--level", "two"}, "--level"},
                                          BadFlags{{"--level", "0"}, "--level"},  // levels count from 1
+                                         // past the last level of the catalogue
+                                         BadFlags{{"--level", std::to_string(content::catalog::LevelCount() + 1)},
+                                                  "--level"},
                                          BadFlags{{"--script"}, "--script"},
                                          BadFlags{{"stray"}, "stray"}),
                          test_names::NamedBy([](const BadFlags& f) { return JoinedArgs(f.args); }));

@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
+#include "content/catalog/Droids.h"
+#include "content/catalog/Weapons.h"
+#include "game/shared/FloatText.h"
 
 namespace e2e {
 namespace {
@@ -26,6 +33,16 @@ Played Play(int level, const std::string& script, double seconds) {
                                  (work / "s.json").string()},
                                 work);
   return {run, nlohmann::json::parse(ReadFile((work / "s.json").string()), nullptr, false)};
+}
+
+// Every whole line of `log` that starts with `prefix`, in order.
+std::vector<std::string> LinesStartingWith(const std::string& log, const std::string& prefix) {
+  std::vector<std::string> lines;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with(prefix)) lines.push_back(line);
+  }
+  return lines;
 }
 
 // Level 1: climb, slide left to the droid's line, fly up towards it, land and shoot.
@@ -90,7 +107,15 @@ TEST(Droids, AFarDroidSleepsUntilTheHeroFliesNearThenFightsAndBurnsOut) {
   const Played fight = Play(1, kHuntTheDroid, 36);
   ASSERT_EQ(fight.run.exitCode, 0) << fight.run.out << fight.run.err;
   EXPECT_NE(fight.run.out.find("[info] Droid destroyed: HoverDroid1"), std::string::npos) << fight.run.out;
-  EXPECT_NE(fight.run.out.find("[info] Eagle health 19"), std::string::npos) << "its shots hurt the hero";
+  // Its shots hurt the hero, each by one bolt's damage: the health lines, whole, count down from
+  // the hero's full hit points.
+  const std::vector<std::string> health = LinesStartingWith(fight.run.out, "[info] Eagle health ");
+  ASSERT_FALSE(health.empty()) << "its shots hurt the hero\n" << fight.run.out;
+  const float bolt = content::catalog::FindDroid("HoverDroid")->damage;
+  for (size_t hit = 0; hit < health.size(); ++hit) {
+    const float left = content::catalog::kHeroHitPoints - bolt * static_cast<float>(hit + 1);
+    EXPECT_EQ(health[hit], "[info] Eagle health " + game::FloatText(left)) << "hit " << hit + 1;
+  }
   EXPECT_EQ(fight.state["droids"]["list"][0]["state"], "dead");
   EXPECT_EQ(fight.state["droids"]["burningDebris"], 1) << "its debris is burning";
 

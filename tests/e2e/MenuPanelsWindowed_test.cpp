@@ -72,6 +72,9 @@ TEST_F(MenuPanelsWindowed, TheOpenCalendarShowsASignedDayMakeUpDaysAndTodaysTile
   Keep(png, "calendar.png");
   // Day 4 is today: its tile (second row, first column) is orange.
   EXPECT_GT(ShareNear(png, 130, 445, 330, 585, 250, 148, 31, 24), 0.4);
+  // Days still to come say what they give under their coins: day 5 next to it, and day 7.
+  EXPECT_GT(ShareNear(png, 420, 556, 525, 582, 245, 247, 255, 24), 0.08) << "day 5 shows its reward";
+  EXPECT_GT(ShareNear(png, 945, 480, 1095, 514, 245, 247, 255, 24), 0.08) << "day 7 shows its reward";
   // The panel's body covers the menu behind it.
   EXPECT_GT(ShareNear(png, 840, 600, 1180, 660, 23, 33, 66, 16), 0.8);
 }

@@ -55,6 +55,37 @@ TEST(MenusFlow, SplashMenuAndLevelButtonOneLeadIntoLevelOneWithTheNativeAdsInOrd
   EXPECT_EQ(run.saved["Level"], 1);
 }
 
+// The radar's targets with their types and whether its marks are bound, without what depends on
+// where the hero is at the end of the run.
+nlohmann::json RadarLayout(const nlohmann::json& radar) {
+  nlohmann::json targets = nlohmann::json::array();
+  for (const nlohmann::json& target : radar["targets"]) targets.push_back({target["name"], target["type"]});
+  return {{"hero", radar["hero"]}, {"typeInfos", radar["typeInfos"]}, {"marks", radar["marks"]}, {"targets", targets}};
+}
+
+TEST(MenusFlow, ALevelEnteredFromTheMenusHasTheRadarOfTheSameLevelStartedFromTheCommandLine) {
+  TempDirectory menusWork;
+  const FlowRun menus = PlayScript(menusWork, 5,
+                                   kToLevelSelection + R"({"t":3.5,"click":"Canvas/LevelsPanel/1"})"
+                                                       "\n");
+  ASSERT_EQ(menus.result.exitCode, 0) << menus.result.out << menus.result.err;
+  ASSERT_EQ(menus.dump["scene"], "GamePlay");
+  TempDirectory directWork;
+  const RunResult direct = RunGame({"--headless", "--scene", "GamePlay", "--level", "1", "--seconds", "1",
+                                    "--dump-state", (directWork / "s.json").string()},
+                                   directWork);
+  ASSERT_EQ(direct.exitCode, 0) << direct.out << direct.err;
+  const nlohmann::json directDump = nlohmann::json::parse(ReadFile((directWork / "s.json").string()), nullptr, false);
+
+  for (const std::string* out : {&menus.result.out, &direct.out}) {
+    EXPECT_EQ(out->find("RadarSystem:"), std::string::npos) << *out;
+  }
+  const nlohmann::json expected = RadarLayout(directDump["radar"]);
+  EXPECT_EQ(expected["marks"], true) << expected;
+  EXPECT_FALSE(expected["targets"].empty()) << expected;
+  EXPECT_EQ(RadarLayout(menus.dump["radar"]), expected);
+}
+
 TEST(MenusFlow, AWatchedVideoUnlocksLevelTwoAndAClosedOneChangesNothing) {
   TempDirectory work;
   const FlowRun run = PlayScript(work, 6.5,

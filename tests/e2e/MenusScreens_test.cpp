@@ -26,6 +26,7 @@ struct Rgb {
 constexpr Rgb kAccent{250, 148, 31};   // the main action of a screen
 constexpr Rgb kButton{38, 107, 204};   // an ordinary button
 constexpr Rgb kLabel{245, 247, 255};   // button captions
+constexpr Rgb kGold{255, 214, 77};     // titles, captions and marks in gold
 
 class Screenshot {
  public:
@@ -87,6 +88,11 @@ TEST_F(MenuScreens, TheLevelSelectionShowsTheGridWithOnlyTheFirstLevelOpen) {
   EXPECT_GT(shot.ShareNear(112, 96, 130, 110, kButton), 0.9) << "level 1 is open";
   EXPECT_GT(shot.ShareNear(140, 100, 170, 145, kLabel), 0.05) << "its number is drawn";
   EXPECT_LT(shot.ShareNear(222, 96, 240, 110, kButton), 0.1) << "level 2 is shown locked";
+  // A padlock in the top right corner of each locked tile (level 2, the last of the first row),
+  // none on the open level 1.
+  EXPECT_GT(shot.ShareNear(289, 109, 299, 118, kGold), 0.3) << "level 2 carries a padlock";
+  EXPECT_GT(shot.ShareNear(509, 109, 519, 118, kGold), 0.3) << "level 4 carries a padlock";
+  EXPECT_LT(shot.ShareNear(179, 109, 189, 118, kGold), 0.02) << "the open level 1 has none";
   // The unlock button in the bottom right corner.
   EXPECT_GT(shot.ShareNear(440, 310, 455, 322, kAccent), 0.9);
 }

@@ -80,6 +80,23 @@ TEST_F(NativeAdsEndToEnd, AConfiguredAdIsShownWithItsPictureClickedAndClosedWith
   EXPECT_EQ(runs[0].out, runs[1].out) << "downloads keep a headless run repeatable";
 }
 
+TEST_F(NativeAdsEndToEnd, TheStartUpRequestsAdsReachTheMainMenuThoughTheyAreAnsweredDuringTheSplash) {
+  TempDirectory work;
+  WriteShellSettings(work, Ads());
+  const std::string dump = (work / "state.json").string();
+  const RunResult run = RunGame({"--headless", "--channel", "shell", "--seconds", "4", "--dump-state", dump}, work);
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_TRUE(InOrder(run.out, {Cell("ADShowNative", "102"), "[info] 请添加广告预制体", "[info] 请添加广告预制体",
+                                Cell("reportAdShow", "e2e-ad-1"), Cell("icon_reportAdShow", "e2e-icon-1")}))
+      << run.out;
+  const nlohmann::json state = nlohmann::json::parse(ReadFile(dump));
+  EXPECT_EQ(state["scene"], "MainMenu");
+  EXPECT_EQ(state["nativeAd"]["shown"], true) << state["nativeAd"];
+  EXPECT_EQ(state["nativeAd"]["adId"], "e2e-ad-1");
+  EXPECT_EQ(state["iconNativeAd"]["shown"], true) << state["iconNativeAd"];
+  EXPECT_EQ(state["iconNativeAd"]["adId"], "e2e-icon-1");
+}
+
 TEST_F(NativeAdsEndToEnd, TheContentPackLoaderLoadsTheSamplePackAndOpensItsScene) {
   const std::string source = SKYPATROL_SOURCE_DIR;
   TempDirectory work;

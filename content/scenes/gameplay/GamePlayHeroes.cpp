@@ -64,11 +64,20 @@ ObjectBuilder ControlSet(eng::GameObject& canvas, const char* name, bool shown) 
   return set;
 }
 
+// The radar of the scene being built. Not a lookup in the world: that sees the active scene only,
+// and a level entered from the menus is built in the background while the menu is still active.
+game::radar::RadarSystem* RadarIn(const eng::Scene& scene) {
+  for (const std::unique_ptr<eng::GameObject>& object : scene.objects()) {
+    if (auto* radar = object->GetComponent<game::radar::RadarSystem>()) return radar;
+  }
+  return nullptr;
+}
+
 // The radar's marks over its camera's view in the lower-left 200 x 200 pixels: a frame, the
 // compass needle on its dial, the view mark and the root of the blips, which places a blip at its view's
 // screen point (the radar writes (s - 200) / 2; the root sits at the view's far corner, scale 2).
-void Radar(eng::GameObject& canvas, game::Nimbo_GameController& controller) {
-  auto* radar = controller.world().FindObjectOfType<game::radar::RadarSystem>(true);
+void Radar(eng::GameObject& canvas) {
+  game::radar::RadarSystem* radar = RadarIn(canvas.scene());
   if (!radar) return;
   const float side = game::radar::RadarSystem::kViewportPixels;
   ObjectBuilder frame = Decor(canvas, "RadarFrame", {{0, 0}, {0, 0}, {side, side}}, eng::Color(0.3f, 1, 0.5f, 0.12f));
@@ -82,7 +91,6 @@ void Radar(eng::GameObject& canvas, game::Nimbo_GameController& controller) {
   ObjectBuilder root = Area(canvas, "RadarRoot", {{0, 0}, {side, side}, {0, 0}});
   root.Scale({2, 2, 1});
   radar->Root = root.object();
-  radar->RadarTypeInfo = {{game::radar::RadarTargetType::Simple, eng::Sprite{}, eng::Sprite{}}};
 }
 
 }  // namespace
@@ -111,6 +119,8 @@ void BuildHeroRig(eng::Scene& scene, game::Nimbo_GameController& controller) {
       radar.RadarDistance = catalog::kRadarDistance;
       radar.EnemyPoint.name = catalog::RadarBlip().templateName;
       radar.EnemyTarget.name = catalog::RadarArrow().templateName;
+      // Every target kind is drawn with the blip and arrow templates' own icons.
+      radar.RadarTypeInfo = {{game::radar::RadarTargetType::Simple, eng::Sprite{}, eng::Sprite{}}};
     });
   });
   radarHolder.Active(false);
@@ -141,7 +151,7 @@ void BuildHeroControls(eng::GameObject& canvas, game::Nimbo_GameController& cont
                                       HudButtonLook());
   heroSwitch->playerToogle = toggle.gameObject();
 
-  Radar(canvas, controller);
+  Radar(canvas);
 
   ObjectBuilder map = Panel(canvas, "Minimap", {{0, 1}, {16, -16}, {180, 180}}, eng::Color(0.1f, 0.2f, 0.15f, 0.55f));
   map.object().GetComponent<eng::Image>()->raycastTarget = false;

@@ -12,6 +12,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/ui/DisabledMark.h"
+#include "engine/ui/Image.h"
 #include "game/flow/Nimbo_LevelSelection.h"
 
 namespace content::scenes {
@@ -38,6 +40,19 @@ eng::Vec2 LevelPanelSize() {
           kLevelCell.y * static_cast<float>(GridRows()) + kLevelPanelMargin.y};
 }
 
+// A padlock badge in the tile's top corner, up while the level's button is locked (the screen
+// unlocks buttons at start and after a rewarded video; the mark follows either way).
+void Shape(eng::GameObject& parent, const char* name, const Place& place, const char* sprite, eng::Color color) {
+  Decor(parent, name, place, color).object().GetComponent<eng::Image>()->sprite = eng::Sprite::Named(sprite);
+}
+
+void LockMark(ObjectBuilder& button) {
+  ObjectBuilder lock = Area(button, "Lock", {{1, 1}, {-8, -8}, {58, 58}});
+  Shape(lock, "Badge", {{0.5f, 0.5f}, {0, 0}, {58, 58}}, "Disc", eng::Color(0.04f, 0.06f, 0.12f, 0.85f));
+  Shape(lock, "Padlock", {{0.5f, 0.5f}, {0, 1}, {34, 34}}, "Padlock", palette::kGold);
+  button.Add<eng::DisabledMark>().mark = lock.object();
+}
+
 // Level n sits at column (n - 1) % columns of row (n - 1) / columns of the grid, which is centred
 // on the panel, whatever the scene order.
 void LevelButton(eng::GameObject& panel, int number) {
@@ -56,6 +71,7 @@ void LevelButton(eng::GameObject& panel, int number) {
         true);
   Label(button, "Caption", {{0.5f, 0}, {0, 14}, {190, 30}}, comingSoon ? "敬请期待" : "第" + name + "关", 22,
         comingSoon ? palette::kSoftText : palette::kGold);
+  LockMark(button);
 }
 
 void Footer(eng::GameObject& canvas, const eng::Ref<Screen>& screen) {

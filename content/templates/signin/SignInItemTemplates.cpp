@@ -35,8 +35,9 @@ eng::GameObject& Picture(eng::GameObject& parent, const char* name, const Place&
   return picture;
 }
 
-// One day; `size` is the cell the panel's layout gives it (canvas units), `iconSize` its coin.
-void BuildDay(eng::GameObject& root, eng::Vec2 size, float iconSize) {
+// One day; `size` is the cell the panel's layout gives it (canvas units), `iconSize` its coin,
+// `rewardSize` the font of what the day gives.
+void BuildDay(eng::GameObject& root, eng::Vec2 size, float iconSize, int rewardSize) {
   Placed(root, {{0.5f, 0.5f}, {0, 0}, size});
   root.AddComponent<eng::Image>().color = eng::Color(0, 0, 0, 0);  // invisible, takes the clicks
   eng::Button& button = root.AddComponent<eng::Button>();
@@ -53,6 +54,9 @@ void BuildDay(eng::GameObject& root, eng::Vec2 size, float iconSize) {
   item.ItemText = Label(*item.ItemTextGroup, "ItemText", {{0.5f, 0.5f}, {0, 0}, {size.x, 32}}, "", 22, palette::kText,
                         eng::TextAnchor::MiddleCenter, true);
   item.ItemNumText = Label(root, "ItemNumText", {{0.5f, 0}, {0, 36}, {size.x, 28}}, "", 20, kCoin);
+  // Under the coin on every day, signed, today's or still to come.
+  item.ItemRewardText = Label(root, "ItemRewardText", {{0.5f, 0.5f}, {0, 16 - iconSize / 2 - 14}, {size.x, 26}}, "",
+                              rewardSize, palette::kText, eng::TextAnchor::MiddleCenter, true);
 
   item.ItemTigGroup = Decor(root, "ItemTigGroup", {{0.5f, 0}, {0, 6}, {size.x - 16, 30}}, eng::Color(0, 0, 0, 0.35f)).object();
   item.ItemTigText = Label(*item.ItemTigGroup, "ItemTigText", {{0.5f, 0.5f}, {0, 0}, {size.x - 16, 30}}, "", 18,
@@ -69,8 +73,8 @@ void BuildDay(eng::GameObject& root, eng::Vec2 size, float iconSize) {
 }  // namespace
 
 void RegisterSignInItemTemplates(eng::World& world) {
-  world.templates().Add(kSignInDayTemplate, [](eng::GameObject& root) { BuildDay(root, {150, 150}, 56); });
-  world.templates().Add(kSignInFinalDayTemplate, [](eng::GameObject& root) { BuildDay(root, {230, 310}, 110); });
+  world.templates().Add(kSignInDayTemplate, [](eng::GameObject& root) { BuildDay(root, {150, 150}, 56, 20); });
+  world.templates().Add(kSignInFinalDayTemplate, [](eng::GameObject& root) { BuildDay(root, {230, 310}, 110, 30); });
 }
 
 }  // namespace content::templates

@@ -48,8 +48,28 @@ TEST_F(MenuPanels, EachDayOfTheCalendarGivesItsCatalogueCoinsAndShowsThemWhileOp
   for (size_t d = 0; d < reward->DayCoins.size(); ++d) EXPECT_EQ(reward->DayCoins[d], content::catalog::kSignInDays[d].coins);
   game::SignViewInfo* panel = world_.FindObjectOfType<game::SignViewInfo>(true);
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->ItemOfDay(1)->ItemNumText->text, std::to_string(content::catalog::kSignInDays[0].coins));
   EXPECT_TRUE(world_.FindIncludingInactive("SignInCanvas/GroupView/SignInMain/FinalGroup/Day7"));
+  // Every day tells what it gives, today's and those still to come alike, and a signed day still
+  // does: nothing of the day's state hides it.
+  auto rewardsShown = [&](const char* when) {
+    for (int day = 1; day <= static_cast<int>(content::catalog::kSignInDays.size()); ++day) {
+      const game::SignInItem* item = panel->ItemOfDay(day);
+      ASSERT_NE(item, nullptr) << day;
+      ASSERT_TRUE(item->ItemRewardText) << day;
+      EXPECT_EQ(item->ItemRewardText->text,
+                "+" + std::to_string(content::catalog::kSignInDays[static_cast<size_t>(day - 1)].coins) + " 金币")
+          << when << ", day " << day;
+      for (const eng::Transform* t = &item->ItemRewardText->transform(); t != &item->transform(); t = t->parent()) {
+        EXPECT_TRUE(t->gameObject().activeSelf()) << when << ", day " << day << ": " << t->gameObject().name;
+      }
+    }
+  };
+  rewardsShown("first opening");
+  ASSERT_TRUE(world_.Find("Canvas/SignInBtn")->GetComponent<eng::Button>()->Press());
+  Seconds(1);
+  ASSERT_TRUE(panel->ItemOfDay(1)->button()->Press());
+  ASSERT_TRUE(panel->ItemOfDay(1)->isSignIn());
+  rewardsShown("day 1 signed");
 }
 
 }  // namespace

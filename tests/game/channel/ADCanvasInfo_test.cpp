@@ -138,6 +138,21 @@ TEST_F(FullPanel, AnInvalidAdClearsThePreviousOneAndReportsNothing) {
   EXPECT_EQ(log_.count(eng::LogLevel::Error, "no entry in adList"), 1);
 }
 
+TEST_F(FullPanel, SdkEntriesWithWrongMembersOrNoIdAreNeitherShownNorReportedInEitherView) {
+  for (const char* entry : {R"({"title": "T", "creativeType": 5})", R"({"adId": "", "creativeType": 5})",
+                            R"({"adId": 9, "creativeType": 5})", R"({"adId": "a", "creativeType": "5"})",
+                            R"({"adId": "a", "creativeType": 5, "title": ["T"]})"}) {
+    const std::string ad = std::string(R"({"code": 200, "adList": [)") + entry + "]}";
+    log_.clear();
+    Reply("callNaviteData", ad);
+    Reply("callIconNaviteData", ad);
+    EXPECT_FALSE(panel_->NativeAd->activeSelf()) << entry;
+    EXPECT_FALSE(icon_->Icon_NativeGroup->activeSelf()) << entry;
+    EXPECT_TRUE(Sent().empty()) << entry;
+    EXPECT_EQ(log_.count(eng::LogLevel::Error, "the entry is skipped"), 2) << entry;
+  }
+}
+
 TEST_F(FullPanel, TapsReportByTheirSwitchesAndCloseReportsAndHides) {
   PelloNaviteAdData ad = Ad(5, {});
   ad.config.closeBgBtn = true;
@@ -257,5 +272,63 @@ TEST_F(PanelDownloads, APictureOfAReplacedAdDoesNotLandOnTheNextAd) {
   EXPECT_FALSE(panel_->AdImage->sprite);
   EXPECT_FALSE(log_.contains("图片加载完成"));
 }
+
+}  // namespace
+
+namespace {
+
+// Replies the SDK sends before any scene with ad views is up (the start-up request is answered
+// during the splash screen), and what the views show once they start.
+struct HeldAdCase {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> replies;
+  std::string panelAd;  // the ad id the panel shows, "" for none
+  std::string iconAd;
+};
+
+std::string TextAd(const std::string& id) {
+  return R"({"code":200,"adList":[{"adId":")" + id + R"(","title":"T","creativeType":5}]})";
+}
+std::string MiniIconAd(const std::string& id) {
+  return R"({"code":200,"adList":[{"adId":")" + id + R"("}],"icon":{"type":2}})";
+}
+
+class HeldAds : public test::NativeAdFixture, public ::testing::WithParamInterface<HeldAdCase> {
+ protected:
+  HeldAds() : NativeAdFixture(false) {}
+};
+
+TEST_P(HeldAds, AnAdThatFoundNoViewIsShownByTheNextViewToStart) {
+  const HeldAdCase& c = GetParam();
+  for (const auto& [message, argument] : c.replies) Reply(message, argument);
+  EXPECT_TRUE(Sent().empty()) << "nothing is shown or reported without a view";
+  BuildViews();
+  EXPECT_EQ(panel_->NativeAd->activeSelf(), !c.panelAd.empty());
+  EXPECT_EQ(icon_->Icon_NativeGroup->activeSelf(), !c.iconAd.empty());
+  std::vector<std::string> reports;
+  if (!c.panelAd.empty()) reports.push_back("reportAdShow " + c.panelAd);
+  if (!c.iconAd.empty()) reports.push_back("icon_reportAdShow " + c.iconAd);
+  EXPECT_EQ(Sent(), reports);
+  // Handed over once: a view of the next scene does not show it again.
+  EXPECT_FALSE(receiver_->TakeHeldAd());
+  EXPECT_FALSE(receiver_->TakeHeldIconAd());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChannelReplies, HeldAds,
+    ::testing::Values(HeldAdCase{"Nothing", {}, "", ""},
+                      HeldAdCase{"OneOfEach", {{"callNaviteData", TextAd("a1")}, {"callIconNaviteData", MiniIconAd("i1")}},
+                                 "a1", "i1"},
+                      HeldAdCase{"TheLaterAdReplacesTheEarlier",
+                                 {{"callNaviteData", TextAd("a1")}, {"callNaviteData", TextAd("a2")}}, "a2", ""},
+                      HeldAdCase{"AnUnreadableAdKeepsTheHeldOne",
+                                 {{"callNaviteData", TextAd("a1")}, {"callNaviteData", "<html>"}}, "a1", ""},
+                      HeldAdCase{"ClosedByTheSdk",
+                                 {{"callNaviteData", TextAd("a1")},
+                                  {"callIconNaviteData", MiniIconAd("i1")},
+                                  {"hideNavite", ""},
+                                  {"hideIconNavite", ""}},
+                                 "", ""}),
+    [](const ::testing::TestParamInfo<HeldAdCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -16,7 +16,16 @@ namespace game::test {
 
 class NativeAdFixture : public ChannelFixture {
  protected:
-  NativeAdFixture() {
+  // Without `withViews` the world holds only the receiver until BuildViews().
+  explicit NativeAdFixture(bool withViews = true) {
+    if (!withViews) return;
+    BuildViews();
+    bridge_->Clear();
+    log_.clear();
+  }
+
+  // Both views on their canvases, started by one frame.
+  void BuildViews() {
     eng::GameObject& canvas = world_.CreateObject("AdCanvas");
     canvas.AddComponent<eng::Canvas>();
     canvas.AddComponent<eng::RectTransform>();
@@ -28,8 +37,6 @@ class NativeAdFixture : public ChannelFixture {
     icon_ = &iconCanvas.AddComponent<ADCanvasIconInfo>();
     BuildIconView(iconCanvas);
     world_.Step(1.0 / 60.0);
-    bridge_->Clear();
-    log_.clear();
   }
 
   eng::GameObject& Rect(eng::GameObject& parent, const std::string& name, eng::Vec2 size = {100, 100}) {

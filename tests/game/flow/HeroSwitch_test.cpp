@@ -1,5 +1,6 @@
 // The hero's wiring into the gameplay scene and the switch between the eagle and the police car.
 
+#include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
@@ -187,6 +188,34 @@ TEST_F(HeroSwitchTest, PressingTwiceReturnsTheEagleTwentyAboveTheCar) {
   EXPECT_EQ(Toggle().onClick.runtimeListenerCount(), 1);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"ADShowNative 108", "TestADShowNative 101"}));
   EXPECT_TRUE(log_.contains("切换机器人"));
+}
+
+TEST_F(HeroSwitchTest, TheSnapshotNamesAndPlacesTheFormInPlay) {
+  RegisterHero("Eagle");
+  BuildScene({"Eagle"});
+  Play(1);
+  world_.Step(0.02);
+  Eagle_GameController& s = Switch();
+  s.eagle->transform().SetPosition({12, 150, -7});
+  struct Step {
+    bool press;
+    const char* form;
+    eng::Vec3 at;
+  };
+  // Before any press, after the first (the car at height 10 under the eagle), after the second
+  // (the eagle 20 above where the car was put).
+  for (const Step& step : {Step{false, "Eagle", {12, 150, -7}}, Step{true, "PoliceCar", {12, 10, -7}},
+                           Step{true, "Eagle", {12, 30, -7}}}) {
+    if (step.press) {
+      ASSERT_TRUE(Toggle().Press());
+    }
+    const nlohmann::ordered_json report = eng::StateReport::Collect()["vehiclePlayer"];
+    EXPECT_EQ(report["player"], step.form) << report;
+    EXPECT_EQ(report["position"], nlohmann::ordered_json({step.at.x, step.at.y, step.at.z})) << report;
+    if (std::string(step.form) == "PoliceCar") {
+      EXPECT_FALSE(report.contains("engineForce")) << "the hidden eagle's flight is not the car's";
+    }
+  }
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ std::string FileText(bool ads, int level, int coins, const std::string& hash) {
 std::string HashOf(bool ads, int level, int coins) { return eng::Sha256Hex(FileText(ads, level, coins, "")); }
 std::string ValidFile(bool ads, int level, int coins) { return FileText(ads, level, coins, HashOf(ads, level, coins)); }
 
+// Lines of `level` whose whole text is `text` (the capture's own counts match substrings).
+int ExactLines(const eng::LogCapture& log, eng::LogLevel level, const std::string& text) {
+  const std::vector<eng::LogLine> lines = log.lines();
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const eng::LogLine& line) {
+    return line.level == level && line.text == text;
+  }));
+}
+
 void RestartProcess() {
   GameManager::ResetInstance();
   SaveData::Instance.reset();
@@ -71,8 +79,11 @@ TEST_P(StoredFiles, AreAcceptedOnlyWhenTheHashMatches) {
   StartupStep::Run();
   EXPECT_EQ(SaveData::Instance->Level, c.level);
   EXPECT_EQ(SaveData::Instance->Coins, c.coins);
-  EXPECT_EQ(log_.count(eng::LogLevel::Warning, "Save file modification detected, Resetting your progress !"),
-            c.accepted ? 0 : 1);
+  EXPECT_EQ(log_.count(eng::LogLevel::Warning, "Save file modification detected"), c.accepted ? 0 : 1);
+  if (!c.accepted) {
+    // The warning is exactly this line, nothing appended.
+    EXPECT_EQ(ExactLines(log_, eng::LogLevel::Warning, "Save file modification detected, Resetting your progress !"), 1);
+  }
   EXPECT_EQ(log_.count("Game Load Successful --> "), 1);
   EXPECT_TRUE(GameManager::Instance().Initialized);
   if (c.accepted) {
@@ -86,8 +97,7 @@ TEST_P(StoredFiles, AreAcceptedOnlyWhenTheHashMatches) {
     const std::string backup = entries[0] == "SavedGame.json" ? entries[1] : entries[0];
     EXPECT_TRUE(backup.starts_with("SavedGame.json.bak-")) << backup;
     EXPECT_EQ(eng::files::ReadAll(data_.path() / backup), c.text);
-    EXPECT_EQ(log_.count(eng::LogLevel::Warning, "Resetting your progress ! The old file is kept as " +
-                                                     (data_.path() / backup).string()),
+    EXPECT_EQ(ExactLines(log_, eng::LogLevel::Info, "The old progress file is kept as " + (data_.path() / backup).string()),
               1);
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRaycaster.h"
 #include "game/flow/Nimbo_GameController.h"
+#include "game/hud/RadarSystem.h"
 
 namespace {
 
@@ -114,5 +115,55 @@ TEST_F(GamePlayScene, TheCompletePanelShowsTheCoinsTheLevelGave) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->GetComponent<eng::Text>()->text, "+100 金币");
 }
+
+}  // namespace
+
+namespace {
+
+// The level selection builds the level in the background while it stays on screen; the command
+// line's --scene builds it at once. The player must get the same radar either way.
+struct LoadWay {
+  const char* name;
+  bool inTheBackground;
+};
+
+class RadarOfALevel : public GamePlayScene, public ::testing::WithParamInterface<LoadWay> {};
+
+TEST_P(RadarOfALevel, IsBoundAndShowsEveryEnemyWithItsTypeHoweverTheLevelIsLoaded) {
+  game::GameManager::Instance().CurrentLevel = 1;
+  if (GetParam().inTheBackground) {
+    Open("LevelSelection");
+    const std::shared_ptr<eng::AsyncOperation> load = world_.LoadSceneAsync("GamePlay");
+    ASSERT_NE(load, nullptr);
+    for (int frame = 0; frame < 100 && !load->isDone; ++frame) world_.Step(1.0 / 60.0);
+    ASSERT_TRUE(load->isDone);
+    world_.Step(1.0 / 60.0);
+  } else {
+    Open("GamePlay");
+  }
+  Seconds(0.5);
+  EXPECT_EQ(log_.count(eng::LogLevel::Warning, "RadarSystem"), 0);
+  const auto* radar = world_.FindObjectOfType<game::radar::RadarSystem>(true);
+  ASSERT_NE(radar, nullptr);
+  EXPECT_FALSE(radar->RadarTypeInfo.empty());
+  EXPECT_TRUE(radar->Backgroung);
+  EXPECT_TRUE(radar->Compass);
+  EXPECT_TRUE(radar->PlayerView);
+  EXPECT_TRUE(radar->Root);
+  EXPECT_EQ(radar->PlayerTarget.get(), controller().Object.get());
+  const std::vector<game::radar::RadarItem*> items = world_.FindObjectsOfType<game::radar::RadarItem>();
+  ASSERT_FALSE(items.empty()) << "level 1 has enemies on the radar";
+  EXPECT_EQ(radar->targetCount(), static_cast<int>(items.size()));
+  for (const game::radar::RadarItem* item : items) {
+    const game::radar::EnemyMap* icons = radar->IconsOf(item->gameObject());
+    ASSERT_NE(icons, nullptr) << item->gameObject().name;
+    ASSERT_TRUE(icons->EnemyPoint);
+    EXPECT_EQ(icons->EnemyPoint->transform().parent(), &radar->Root->transform()) << item->gameObject().name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GamePlayScene, RadarOfALevel,
+                         ::testing::Values(LoadWay{"AtOnce", false}, LoadWay{"InTheBackground", true}),
+                         [](const ::testing::TestParamInfo<LoadWay>& info) { return info.param.name; });
 
 }  // namespace

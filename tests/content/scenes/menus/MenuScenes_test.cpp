@@ -138,3 +138,33 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SpreadLoad, ::testing::Values("GamePlay", "Leve
                          test_names::NamedBy([](const char* scene) { return scene; }));
 
 }  // namespace
+
+namespace {
+
+// Whether each level button, in level order, wears its padlock.
+std::vector<bool> Padlocks(const game::Nimbo_LevelSelection& screen) {
+  std::vector<bool> locks;
+  for (const eng::Ref<eng::Button>& button : screen.LevelButtons) {
+    const eng::Transform* lock = button->transform().Find("Lock");
+    locks.push_back(lock && lock->gameObject().activeInHierarchy());
+  }
+  return locks;
+}
+
+TEST_F(MenuScenes, ALockedLevelWearsAPadlockThatComesOffWhenItUnlocks) {
+  Open("LevelSelection");
+  game::Nimbo_LevelSelection& screen = *world_.FindObjectOfType<game::Nimbo_LevelSelection>();
+  ASSERT_GE(screen.LevelButtons.size(), 3u);
+  std::vector<bool> expected(screen.LevelButtons.size(), true);
+  expected[0] = false;  // a fresh progress record opens level 1 only
+  EXPECT_EQ(Padlocks(screen), expected);
+  for (size_t p = 0; p < expected.size(); ++p) {
+    EXPECT_EQ(screen.LevelButtons[p]->interactable, !expected[p]) << "the padlock is where the button is locked";
+  }
+  screen.UnlockNextLevel();
+  world_.Step(1.0 / 60.0);
+  expected[1] = false;
+  EXPECT_EQ(Padlocks(screen), expected);
+}
+
+}  // namespace
