@@ -6,14 +6,22 @@
 namespace game {
 
 void ExclusiveMainCamera::OnEnable() {
+  SilenceOthers();
+  Show(shownWhileOn, true);
+  Show(hiddenWhileOn, false);
+}
+
+// After every update and before the scene is drawn.
+void ExclusiveMainCamera::LateUpdate() { SilenceOthers(); }
+
+void ExclusiveMainCamera::SilenceOthers() {
   const eng::Camera* own = gameObject().GetComponent<eng::Camera>();
-  for (eng::Camera* camera : eng::Camera::allCameras(world())) {
+  eng::Camera::allCameras(world(), drawing_);
+  for (eng::Camera* camera : drawing_) {
     if (camera == own || !camera->CompareTag("MainCamera")) continue;
     camera->SetEnabled(false);
     silenced_.emplace_back(camera);
   }
-  Show(shownWhileOn, true);
-  Show(hiddenWhileOn, false);
 }
 
 void ExclusiveMainCamera::OnDisable() {

@@ -18,11 +18,14 @@ void MechControll::Update() {
   const float dt = time().deltaTime;
   if (canControll) {
     if (input.GetMouseButton(0) || (input.HasAxis(kFireButton) && input.GetButton(kFireButton))) {
+      // "firing" comes with a shot and stays set between shots while the button is held: a
+      // button held while the gun waits (before the first second, or within the half-second
+      // after a shot) shows no firing.
       if (shootTime <= time().time) {
         shootTime = time().time + kShotInterval;
         Fire();
+        firing = true;
       }
-      firing = true;  // set while held, between shots too
     } else {
       firing = false;
     }

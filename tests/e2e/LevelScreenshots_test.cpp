@@ -1,7 +1,7 @@
 // One picture of each level from the hero's camera, windowed on a private virtual display with
 // the medium preset (the cheapest that draws sun shadows): the level ground the city's buildings
-// shade is darker than the same surfaces in full sun, and hills rise above the horizon, where a
-// flat world would show sky. Which pixel shows what is worked out from the level's description
+// shade is darker than the same surfaces in full sun, and (seen from the flying heroes' cameras)
+// hills rise above the horizon, where a flat world would show sky. Which pixel shows what is worked out from the level's description
 // and the camera and sun the run reports (LevelView). Each level is one windowed run of half a
 // second in 1/60 s frames (about 5 s of processor time under software GL in a debug build).
 
@@ -51,7 +51,8 @@ TEST_P(LevelScreenshot, ShowsBuildingShadowsOnTheGroundAndHillsAboveTheHorizon) 
   ASSERT_EQ(shot.height, 720);
   const nlohmann::json snapshot = nlohmann::json::parse(ReadFile(dump), nullptr, false);
   ASSERT_TRUE(snapshot.is_object() && snapshot.contains("view")) << ReadFile(dump);
-  const LevelView view(content::catalog::Levels()[static_cast<size_t>(level - 1)], snapshot["view"], shot.width, shot.height);
+  const content::catalog::LevelRow& row = content::catalog::Levels()[static_cast<size_t>(level - 1)];
+  const LevelView view(row, snapshot["view"], shot.width, shot.height);
   ASSERT_TRUE(view.ok()) << snapshot["view"];
 
   std::map<std::string, std::vector<float>> shaded, sunlit;  // luminance by surface
@@ -95,6 +96,10 @@ TEST_P(LevelScreenshot, ShowsBuildingShadowsOnTheGroundAndHillsAboveTheHorizon) 
   }
   EXPECT_GT(compared, 0u) << "no surface seen both in a building's shadow and in full sun";
 
+  // The robot's follow camera looks down at the robot from just behind it: the top of its view
+  // lies barely above the horizon, where the city hides the hills or they fill it with no sky
+  // over them. Hills against the sky are the view of the heroes that fly.
+  if (row.hero == content::catalog::HeroKind::Robot) return;
   std::printf("level %d: %zu hill and %zu sky samples, green less blue %.1f and %.1f\n", level, hills.size(), sky.size(),
               Median(hills), Median(sky));
   ASSERT_GE(hills.size(), 30u) << "too few hills above the horizon in the view";

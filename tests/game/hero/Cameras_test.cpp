@@ -96,6 +96,30 @@ TEST_F(CamerasTest, AnExclusiveCameraIsTheMainOneWhileEnabledAndShowsItsControls
   EXPECT_TRUE(eagleControls.activeSelf());
 }
 
+// A scene wakes its objects in creation order, so the eagle's rig may switch its camera on after
+// the robot's level camera took over; and a rig can be shown again later. Neither may draw.
+TEST_F(CamerasTest, AnExclusiveCameraAlsoSilencesMainCamerasSwitchedOnAfterIt) {
+  eng::GameObject& levelCam = world_.CreateObject("RobotCamera");
+  levelCam.tag = "MainCamera";
+  eng::Camera& own = levelCam.AddComponent<eng::Camera>();
+  levelCam.AddComponent<ExclusiveMainCamera>();
+  eng::GameObject& overlay = world_.CreateObject("Overlay");  // not a main camera: it keeps drawing
+  eng::Camera& radar = overlay.AddComponent<eng::Camera>();
+  radar.depth = 1;
+  eng::GameObject& rig = world_.CreateObject("LateRig");
+  rig.SetActive(false);
+  rig.tag = "MainCamera";
+  eng::Camera& late = rig.AddComponent<eng::Camera>();
+  Frames(1);
+  rig.SetActive(true);
+  Frames(1);
+  EXPECT_FALSE(late.enabled());
+  EXPECT_EQ(eng::Camera::allCameras(world_), (std::vector<eng::Camera*>{&own, &radar}));
+  levelCam.SetActive(false);
+  EXPECT_TRUE(late.enabled());
+  EXPECT_TRUE(camera_->enabled());
+}
+
 TEST_F(CamerasTest, CamClosesOnePercentOfTheGapPerFrameOfTwoHundredths) {
   eng::GameObject& target = world_.CreateObject("Target");
   eng::GameObject& cam = world_.CreateObject("OffsetCam");

@@ -1,6 +1,7 @@
 // The flight model: its start, the clamps of the engine force and height setting, the control
 // value's steps, the slow mode, the ground, and the lift.
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/hero/FlightFixture.h"
@@ -13,15 +14,26 @@ using A = ActionCode;
 class FlightModelTest : public FlightFixture {};
 
 TEST_F(FlightModelTest, StartsAtFullEngineWithTheSettingAtItsHeightAndSinksUntilTheLiftCarriesIt) {
-  Craft({0, 30, 0});
+  HelicopterPlayerController& player = Craft({0, 30, 0});
+  // Damped as the eagle is (1.2 per second), so that the sink settles instead of swinging about
+  // the balance point; the damping does not move that point.
+  player.gameObject().GetComponent<eng::Rigidbody>()->drag = 1.2f;
   Steps(1);
   EXPECT_FLOAT_EQ(model_->EngineForce(), 60);
   EXPECT_FLOAT_EQ(model_->EngineValue(), 1);
   EXPECT_FLOAT_EQ(model_->CurrentHeightForce(), 30);
   Steps(60);
-  const float y = model_->Model->transform().position().y;
-  EXPECT_LT(y, 30);
-  EXPECT_GT(y, 10);  // the lift grows as it sinks and stops the fall well above the ground
+  EXPECT_LT(model_->Model->transform().position().y, 30);
+  // The lift (setting - height) x mass x engine value carries the weight 9.8 x mass at
+  // setting - height = 9.8 / engine value: 9.8 m below the setting at full engine.
+  Steps(1000);
+  EXPECT_NEAR(model_->Model->transform().position().y, 30 - 9.8f, 1e-3f);
+  EXPECT_NEAR(model_->Model->velocity().y, 0, 1e-3f);
+  EXPECT_FLOAT_EQ(model_->CurrentHeightForce(), 30);
+  // At half the engine the lift must pull twice as hard: twice as far below the setting.
+  model_->engineForce = 30;
+  Steps(1000);
+  EXPECT_NEAR(model_->Model->transform().position().y, 30 - 2 * 9.8f, 1e-3f);
 }
 
 TEST_F(FlightModelTest, EngineAndHeightCodesStopAtTheirLimits) {
@@ -75,8 +87,13 @@ TEST_F(FlightModelTest, HeldForwardReachesFullControlInFiftyStepsAndPitchesTowar
   Steps(25);
   EXPECT_NEAR(model_->hMove.y, 1, 1e-4f);
   EXPECT_GT(model_->Model->velocity().z, 0);
+  // Each step the pitch closes a step's share (0.02) of its gap to hMove.y x 20 degrees, the
+  // step's codes having moved hMove.y first: about 7.54 degrees after 50 steps.
+  float expected = 0;
+  for (int step = 1; step <= 50; ++step) expected += (std::min(1.0f, step * 0.02f) * 20 - expected) * 0.02f;
   const float pitch = model_->hTilt.y;
-  EXPECT_GT(pitch, 0);
+  EXPECT_NEAR(pitch, expected, 1e-3f);
+  EXPECT_NEAR(model_->Model->transform().localEulerAngles().x, pitch, 1e-3f);  // nose down
   Steps(400);
   EXPECT_NEAR(model_->hTilt.y, 20, 0.5f);
   EXPECT_GT(model_->hTilt.y, pitch);

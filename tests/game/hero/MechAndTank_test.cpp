@@ -65,14 +65,39 @@ TEST_F(MechTest, FiresEveryHalfSecondWhileThePointerButtonIsHeld) {
   EXPECT_EQ(shots_, 3);
 }
 
-TEST_F(MechTest, NoShotBeforeTheClockReachesOneSecond) {
+// The gun's "firing" (the animator's "Shoot") comes with a shot, never before one: a button held
+// while the gun may not fire yet shows no firing.
+TEST_F(MechTest, NoShotBeforeTheClockReachesOneSecondAndNoFiringWithoutAShot) {
   mech_->canControll = true;
   input_.SetMouseButton(0, true);
   Seconds(0.9);
   EXPECT_EQ(shots_, 0);
-  EXPECT_TRUE(mech_->firing);
+  EXPECT_FALSE(mech_->firing);
+  EXPECT_FALSE(mechAnimator_->GetBool("Shoot"));
   Seconds(0.15);
   EXPECT_EQ(shots_, 1);
+  EXPECT_TRUE(mech_->firing);
+}
+
+TEST_F(MechTest, PressedAgainWithinTheHalfSecondItShowsNoFiringUntilTheNextShot) {
+  Settle();
+  mech_->canControll = true;
+  input_.SetMouseButton(0, true);
+  Frames(1);
+  ASSERT_EQ(shots_, 1);
+  input_.SetMouseButton(0, false);
+  Seconds(0.2);
+  ASSERT_FALSE(mech_->firing);
+  input_.SetMouseButton(0, true);
+  Seconds(0.1);  // 0.3 s after the shot: the gun waits
+  EXPECT_EQ(shots_, 1);
+  EXPECT_FALSE(mech_->firing);
+  EXPECT_FALSE(mechAnimator_->GetBool("Shoot"));
+  Seconds(0.22);  // past the half-second
+  EXPECT_EQ(shots_, 2);
+  EXPECT_TRUE(mech_->firing);
+  Frames(1);
+  EXPECT_TRUE(mechAnimator_->GetBool("Shoot"));
 }
 
 TEST_F(MechTest, WithoutControlTheAnimatorSeesNoStickButKeepsShoot) {

@@ -34,8 +34,30 @@ TEST_F(VehicleEffectsTest, ExhaustRunsWithTheEngineAndSoundPitchFollowsItUpToThe
     for (const auto& system : exhaust.Exhaust) EXPECT_EQ(system->gameObject().activeSelf(), c.exhaustOn);
     EXPECT_FLOAT_EQ(sound.HelicopterSound->pitch, c.pitch);
   }
-  ExhaustController empty;
-  empty.VisualizeExhaustAir(1);  // nothing to show: nothing happens
+
+  // Running already: the systems are left as they are, not restarted every step (one that was
+  // switched off meanwhile stays off until the engine stops and starts again).
+  exhaust.Exhaust.back()->gameObject().SetActive(false);
+  exhaust.VisualizeExhaustAir(1);
+  EXPECT_TRUE(exhaust.Exhaust.front()->gameObject().activeSelf());
+  EXPECT_FALSE(exhaust.Exhaust.back()->gameObject().activeSelf());
+
+  // No systems, or no first one to read the state from: nothing is switched, whatever the engine.
+  eng::ParticleSystem& spare = Particles("Spare");
+  struct Idle {
+    const char* what;
+    std::vector<eng::Ref<eng::ParticleSystem>> systems;
+  };
+  for (const Idle& c : {Idle{"no systems", {}}, Idle{"the first one missing", {nullptr, &spare}}}) {
+    SCOPED_TRACE(c.what);
+    ExhaustController& idle = world_.CreateObject(c.what).AddComponent<ExhaustController>();
+    idle.Exhaust = c.systems;
+    for (const bool running : {true, false}) {
+      spare.gameObject().SetActive(running);
+      idle.VisualizeExhaustAir(running ? 0.0f : 1.0f);  // the opposite of what it shows
+      EXPECT_EQ(spare.gameObject().activeSelf(), running);
+    }
+  }
 }
 
 TEST_F(VehicleEffectsTest, DustThickensNearTheGroundAndVanishesFromTenUnitsUp) {
@@ -75,12 +97,25 @@ TEST_F(VehicleEffectsTest, RotorsSpinWithTheEngineAndAreClampedToTheirRange) {
   player.MainRotorController = &mainRotor.AddComponent<RotorController>();
   player.MainRotorController->RotateAxis = RotorController::Axis::Y;
   player.SubRotorController = &world_.CreateObject("TailRotor", &player.transform()).AddComponent<RotorController>();
-  Steps(1);
-  EXPECT_FLOAT_EQ(player.MainRotorController->RotarSpeed(), 60 * 40);
-  EXPECT_FLOAT_EQ(player.SubRotorController->RotarSpeed(), 60 * 20);
-  const eng::Vec3 e = mainRotor.transform().localEulerAngles();
-  EXPECT_NEAR(e.z, 10, 0.01f);  // the other two angles stay as they were
-  EXPECT_GT(player.MainRotorController->rotateDegree, 0);
+  eng::Transform& tailRotor = player.SubRotorController->transform();
+  // Each frame of 0.02 s a rotor turns by its speed x 0.02 on its own axis, modulo 360; the other
+  // two angles stay as they were. The frame's physics step set the speeds before the rotors turn.
+  struct Case {
+    int frames;           // in all
+    float main, tail;     // degrees turned: 2400 and 1200 per second
+  };
+  int done = 0;
+  for (const Case c : {Case{1, 48, 24}, Case{8, 384 - 360, 192}}) {
+    SCOPED_TRACE(testing::Message() << c.frames << " frames");
+    Steps(c.frames - done);
+    done = c.frames;
+    EXPECT_FLOAT_EQ(player.MainRotorController->RotarSpeed(), 60 * 40);
+    EXPECT_FLOAT_EQ(player.SubRotorController->RotarSpeed(), 60 * 20);
+    EXPECT_NEAR(player.MainRotorController->rotateDegree, c.main, 1e-3f);
+    EXPECT_NEAR(player.SubRotorController->rotateDegree, c.tail, 1e-3f);
+    EXPECT_NEAR(eng::math::Angle(mainRotor.transform().localRotation(), eng::math::Euler(0, c.main, 10)), 0, 0.01f);
+    EXPECT_NEAR(eng::math::Angle(tailRotor.localRotation(), eng::math::Euler(c.tail, 0, 0)), 0, 0.01f);
+  }
 
   RotorController& rotor = *player.SubRotorController;
   rotor.SetRotarSpeed(-50);
