@@ -1,5 +1,7 @@
 #include "game/hud/RadarSystem.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "engine/core/RunRef.h"

@@ -1,5 +1,7 @@
 // The hero's wiring into the gameplay scene and the switch between the eagle and the police car.
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
