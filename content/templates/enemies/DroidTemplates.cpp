@@ -248,7 +248,8 @@ void Brain(ObjectBuilder& b, const DroidRow& row, const std::shared_ptr<const en
       auto& aim = brain.Add<game::StaticAttackController>();
       aim.head = head;
       aim.rotationSpeed = 3;
-      aim.lockVerticalRotation = row.gun != DroidGun::Laser;
+      // The head follows the hero up and down too: a sentry below a hovering hero aims up at it.
+      aim.lockVerticalRotation = false;
       auto& rest = brain.Add<game::StaticReturnController>();
       rest.head = head;
       attack = &aim;

@@ -53,6 +53,24 @@ TEST_P(DroidTemplatesTest, PowersUpAttacksAndHurtsAHeroNearby) {
   EXPECT_EQ(log_.count(eng::LogLevel::Warning, ""), 0) << name;
 }
 
+// A hero hovering well above: the flying droids climb to it, the fixed guns aim up at it.
+class DroidsBelowTheHeroTest : public DroidTemplatesTest {};
+
+TEST_P(DroidsBelowTheHeroTest, FireUpAtAHeroHoveringAboveThem) {
+  HeroHitPoints& hero = Hero({0, 12, 4});
+  const std::string name = GetParam();
+  eng::GameObject* droid = world_.Instantiate(name, eng::Vec3(0, 0.6f, 0), eng::math::LookRotation({0, 0, 1}));
+  ASSERT_NE(droid, nullptr) << name;
+  Seconds(0.2);
+  if (game::AI* brain = droid->GetComponentInChildren<game::AI>()) brain->OnSpotted();
+  Seconds(10);
+  EXPECT_GT(hero.taken, 0) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ThatCanReachTheAir, DroidsBelowTheHeroTest,
+                         ::testing::Values("HoverDroid", "HunterDroid", "SentryDroid", "LaserDroid"),
+                         test_names::NamedBy([](const char* kind) { return std::string(kind); }));
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, DroidTemplatesTest,
                          ::testing::Values("HoverDroid", "HunterDroid", "WheelerDroid", "RammerDroid", "SentryDroid",
                                            "LaserDroid", "Turret", "GroundedShooter"),

@@ -99,7 +99,23 @@ TEST_F(DroidBrainTest, HoverAttackFliesAtTheHeroOnlyOnceReadyAndFiresInRange) {
   ASSERT_TRUE(droid.ai->IsReady());
   EXPECT_NEAR(droid.motor->move.z, 1.0f, 1e-4f);
   EXPECT_GT(droid.weapon->shots, 0);
-  EXPECT_EQ(droid.motor->facing, Vec3(0.0f)) << "the hover attack never writes the facing";
+  EXPECT_NEAR(droid.motor->facing.z, 1.0f, 1e-4f) << "it faces the hero it flies at";
+}
+
+TEST_F(DroidBrainTest, AHoverDroidThatCoastedBesideTheHeroTurnsWithItAndFiresOn) {
+  eng::GameObject& hero = Hero({0, 0, 3});
+  Droid droid = MakeDroid<HoverAttackMoveController, ReturnMoveController>({0, 0, 0}, 0.5f);
+  static_cast<HoverAttackMoveController&>(*droid.ai->behaviourOnSpotted.get()).targetDistanceMin = 6;
+  Frames(1);
+  droid.ai->OnSpotted();
+  Seconds(0.8);
+  ASSERT_TRUE(droid.ai->IsReady());
+  // Within its keep-off distance it coasts, and the hero rises above it.
+  hero.transform().SetPosition({0, 4, 1});
+  Seconds(0.1);
+  EXPECT_LT(eng::math::Magnitude(droid.motor->move), 0.2f) << "it coasts";
+  const Vec3 toHero = eng::math::Normalized(Vec3(0, 4, 1));
+  EXPECT_GT(eng::math::Dot(droid.motor->facing, toHero), 0.99f) << "its face follows the hero up";
 }
 
 TEST_F(DroidBrainTest, WheelerEntersItsBandBelowTheMinimumAndLeavesAboveTheMaximum) {
