@@ -13,11 +13,21 @@ void MechControll::Start() {
   _charCtrl = gameObject().GetComponent<eng::CharacterController>();
 }
 
+// The gun is held by the left mouse button, the on-screen 开炮 button, or the player's fire
+// controls ("Fire1", "Fire2": left Ctrl, Left Alt, the mouse buttons, a controller's A and B).
+bool MechControll::FireHeld(const eng::Input& input) {
+  if (input.GetMouseButton(0)) return true;
+  for (const char* button : {kFireButton, "Fire1", "Fire2"}) {
+    if (input.HasAxis(button) && input.GetButton(button)) return true;
+  }
+  return false;
+}
+
 void MechControll::Update() {
   const eng::Input& input = eng::Input::Of(world());
   const float dt = time().deltaTime;
   if (canControll) {
-    if (input.GetMouseButton(0) || (input.HasAxis(kFireButton) && input.GetButton(kFireButton))) {
+    if (FireHeld(input)) {
       // "firing" comes with a shot and stays set between shots while the button is held: a
       // button held while the gun waits (before the first second, or within the half-second
       // after a shot) shows no firing.

@@ -11,6 +11,10 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/physics/CharacterController.h"
 
+namespace eng {
+class Input;
+}  // namespace eng
+
 namespace game {
 
 class MechControll : public eng::Component {
@@ -43,6 +47,7 @@ class MechControll : public eng::Component {
 
  private:
   void Fire();
+  static bool FireHeld(const eng::Input& input);
 
   eng::Animator* _animator = nullptr;
   eng::CharacterController* _charCtrl = nullptr;

@@ -87,6 +87,7 @@ class WeaponLauncher : public Weapon {
   void Reload();
   void SpawnProjectile(const eng::Vec3& position, const eng::Quat& rotation);
   void EjectCasing(int outer);
+  bool AimsAtATarget() const;
   void DrawTargetLockon(eng::GameObject& aimtarget, bool locked);
   bool LockAllowed() const;
 

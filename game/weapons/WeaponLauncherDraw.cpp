@@ -1,4 +1,5 @@
 // The launcher's screen drawing: the crosshair that follows the aim point and the lock marks.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -33,6 +34,8 @@ void WeaponLauncher::OnGUI() {
     const eng::Vec3 s = CurrentCamera->WorldToScreenPoint(AimPoint);
     crosshairPos += (s - crosshairPos) / 5.0f;
     DrawCentred(CrosshairTexture, {crosshairPos.x, crosshairPos.y}, screenHeight);
+    // A ring round the crosshair while it rests on an enemy: the shot will hit what it shows.
+    if (AimsAtATarget()) DrawCentred(TargetLockOnTexture, {crosshairPos.x, crosshairPos.y}, screenHeight);
   }
   if (!Seeker) return;
   if (target) DrawTargetLockon(*target, true);
@@ -47,6 +50,15 @@ void WeaponLauncher::OnGUI() {
       }
     }
   }
+}
+
+// The object under the aim, or one it belongs to (a droid's hull, a robot's body), carries a
+// target tag.
+bool WeaponLauncher::AimsAtATarget() const {
+  for (const eng::Transform* t = AimObject ? &AimObject->transform() : nullptr; t; t = t->parent()) {
+    if (std::find(TargetTag.begin(), TargetTag.end(), t->gameObject().tag) != TargetTag.end()) return true;
+  }
+  return false;
 }
 
 void WeaponLauncher::DrawTargetLockon(eng::GameObject& aimtarget, bool locked) {

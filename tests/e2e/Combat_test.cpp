@@ -83,6 +83,38 @@ TEST(Combat, ShootingTheFirstRobotCompletesItsObjectiveAndTheWheelSwitchesTheHud
   EXPECT_EQ(feedback["lowHealthWarning"], false);
 }
 
+// The player's fire controls, each held for two seconds at the spawn point: the current weapon
+// fires as the launcher's rate allows, the counter follows the rounds, and the guns hold the
+// first robot in their aim. The help screen's "左键开火" is true.
+struct HeldFire {
+  const char* name;
+  const char* press;
+  const char* release;
+};
+
+class FireControl : public testing::TestWithParam<HeldFire> {};
+
+TEST_P(FireControl, HeldTwoSecondsAtTheSpawnFiresTheCurrentWeapon) {
+  TempDirectory work;
+  const std::string script =
+      WriteFile(work, "hold.jsonl", "{\"t\":0.5," + std::string(GetParam().press) + "}\n{\"t\":2.5," + GetParam().release + "}\n");
+  const RunResult run = PlayLevel(work, 1, script, 3);
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  const nlohmann::json hud = Dump(work)["weaponsHud"];
+  // The gun fires more than twice its rate apart: a handful of rounds in two seconds, not one.
+  EXPECT_GE(hud["shotsFired"].get<int>(), 5) << hud;
+  const std::string counter = hud["bulletCount"];
+  EXPECT_EQ(counter, std::to_string(30 - hud["shotsFired"].get<int>()) + "/30") << "the counter follows every round";
+  EXPECT_NE(run.out.find("[info] Robot destroyed: EnemyRobot1"), std::string::npos) << "shots go where the guns aim";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Held, FireControl,
+    testing::Values(HeldFire{"Fire1", R"("button":"Fire1","down":true)", R"("button":"Fire1","down":false)"},
+                    HeldFire{"LeftMouse", R"("mouse":"left","down":true)", R"("mouse":"left","down":false)"},
+                    HeldFire{"LeftCtrl", R"("key":"left ctrl","down":true)", R"("key":"left ctrl","down":false)"}),
+    [](const testing::TestParamInfo<HeldFire>& info) { return std::string(info.param.name); });
+
 // Up over the first robot, forward across the bank, and down into the river.
 TEST(Combat, FlyingIntoTheRiverDrownsTheHeroAndLosesWithReasonOne) {
   TempDirectory work;

@@ -65,7 +65,7 @@ void HelpExitAndLoading(eng::GameObject& canvas, game::Game_Dialogues& d) {
   const Dialog help = MakeDialog(canvas, "HelpScreen");
   DialogTitle(help, "操作说明");
   Label(help.box, "Body", {{0.5f, 0.5f}, {0, -20}, {500, 200}},
-        "摧毁黄色信标旁的敌人完成目标。\nWASD 移动，Q/E 转向，左键开火，滚轮切换武器。\n限时关卡请在倒计时结束前完成。", 24, palette::kHudText);
+        "摧毁黄色信标旁的敌人完成目标。\nWASD 移动，Shift/Z 升降，Q/E 转向，滚轮切换武器。\n按住左键或左 Ctrl 开火，鼠标瞄准。\n限时关卡请在倒计时结束前完成。", 24, palette::kHudText);
   d.HelpScreen = help.layer;
   const Dialog exit = MakeDialog(canvas, "GameExit");
   DialogTitle(exit, "退出游戏？");
