@@ -71,8 +71,9 @@ template <class J>
 std::string Expected(const J& have) {
   if (have.is_boolean()) return "true or false";
   if (have.is_number_integer()) {
-    return "a whole number from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
-           std::to_string(std::numeric_limits<int>::max());
+    std::string range = "a whole number from ";
+    range.append(std::to_string(std::numeric_limits<int>::min())).append(" to ");
+    return range.append(std::to_string(std::numeric_limits<int>::max()));
   }
   return "a number";
 }

@@ -16,7 +16,9 @@ void SignInReward::Start() {
   for (int day = 1; day <= static_cast<int>(DayCoins.size()); ++day) {
     SignInItem* item = panel->ItemOfDay(day);
     if (eng::Text* label = item ? item->ItemRewardText.get() : nullptr) {
-      label->text = "+" + std::to_string(DayCoins[day - 1]) + " 金币";
+      std::string reward = std::to_string(DayCoins[day - 1]);
+      reward.insert(reward.begin(), '+');
+      label->text = reward.append(" 金币");
     }
   }
 }
