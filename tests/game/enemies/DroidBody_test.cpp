@@ -102,6 +102,57 @@ TEST_F(DroidBodyTest, FiringWaitsForTheCooldownAndTheSequenceButNotTheFirstShot)
   EXPECT_GT(gun.lastFireTime(), first);
 }
 
+// Fires its weapon from its own Update every frame, as a droid's attack behaviour does, and notes
+// the frames in which a shot was taken.
+class Trigger : public eng::Component {
+ public:
+  WeaponAI* gun = nullptr;
+  std::vector<int> shots;
+  void Update() override {
+    const float before = gun->lastFireTime();
+    gun->Fire();
+    if (gun->lastFireTime() != before) shots.push_back(time().frameCount);
+  }
+};
+
+// A fire sequence waits a frame and ends after that frame's updates, so with no cooldown a weapon
+// fired every frame shoots every other frame, whether it updates before or after what fires it.
+TEST_F(DroidBodyTest, AShotTakesTheSameFramesWhicheverUpdatesFirstTheWeaponOrWhatFiresIt) {
+  struct Case {
+    const char* weapon;
+    WeaponAI& (*add)(eng::GameObject&);
+  };
+  const Case cases[] = {
+      {"base", [](eng::GameObject& go) -> WeaponAI& { return go.AddComponent<WeaponAI>(); }},
+      {"melee", [](eng::GameObject& go) -> WeaponAI& { return go.AddComponent<MeleeWeaponAI>(); }},
+      {"launcher", [](eng::GameObject& go) -> WeaponAI& {
+         ProjectileWeaponAI& gun = go.AddComponent<ProjectileWeaponAI>();
+         gun.projectileDelay = 0;
+         return gun;
+       }},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::vector<int>> byOrder;
+    for (const bool weaponFirst : {true, false}) {
+      SCOPED_TRACE(std::string(c.weapon) + (weaponFirst ? ": the weapon updates first" : ": the trigger updates first"));
+      eng::GameObject& droid = world_.CreateObject("Droid");
+      Trigger* trigger = weaponFirst ? nullptr : &droid.AddComponent<Trigger>();
+      WeaponAI& gun = c.add(droid);
+      if (weaponFirst) trigger = &droid.AddComponent<Trigger>();
+      gun.cooldown = 0;
+      trigger->gun = &gun;
+      const int start = world_.time().frameCount;
+      Frames(10);
+      std::vector<int> shots;  // frames from the start
+      for (int frame : trigger->shots) shots.push_back(frame - start);
+      EXPECT_EQ(shots, (std::vector<int>{0, 2, 4, 6, 8}));
+      byOrder.push_back(shots);
+      world_.Destroy(droid);
+    }
+    EXPECT_EQ(byOrder[0], byOrder[1]) << c.weapon;
+  }
+}
+
 TEST_F(DroidBodyTest, TheLauncherFiresFromItsSpawnPositionsInTurn) {
   eng::GameObject& root = Sphere("Gunner", {0, 0, 0}, 0.4f);
   ProjectileWeaponAI& gun = root.AddComponent<ProjectileWeaponAI>();
