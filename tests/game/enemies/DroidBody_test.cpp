@@ -153,6 +153,31 @@ TEST_F(DroidBodyTest, AShotTakesTheSameFramesWhicheverUpdatesFirstTheWeaponOrWha
   }
 }
 
+// A droid put to sleep by its activator in the middle of a shot takes the shot when it wakes,
+// instead of staying in its fire sequence for good.
+TEST_F(DroidBodyTest, AWeaponSwitchedOffInTheMiddleOfAShotTakesItWhenSwitchedOn) {
+  eng::GameObject& root = Sphere("Gunner", {0, 0, 0}, 0.4f);
+  ProjectileWeaponAI& gun = root.AddComponent<ProjectileWeaponAI>();
+  gun.projectilePrefab = eng::TemplateRef{"Shot"};
+  gun.cooldown = 0;
+  gun.projectileDelay = 0.1f;
+  eng::GameObject& point = world_.CreateObject("Spawn", &root.transform());
+  gun.spawnPositions.emplace_back(point.transform());
+  gun.OnAwake();
+  gun.Fire();
+  Frames(2);
+  root.SetActive(false);
+  Frames(10);
+  EXPECT_TRUE(gun.isFiring());
+  EXPECT_FALSE(gun.projectiles.pool[0]->activeSelf()) << "asleep: no shot";
+  root.SetActive(true);
+  Frames(5);
+  EXPECT_FALSE(gun.isFiring());
+  EXPECT_TRUE(gun.projectiles.pool[0]->activeSelf()) << "the shot it owed";
+  gun.Fire();
+  EXPECT_TRUE(gun.isFiring()) << "and it fires again";
+}
+
 TEST_F(DroidBodyTest, TheLauncherFiresFromItsSpawnPositionsInTurn) {
   eng::GameObject& root = Sphere("Gunner", {0, 0, 0}, 0.4f);
   ProjectileWeaponAI& gun = root.AddComponent<ProjectileWeaponAI>();
