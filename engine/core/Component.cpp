@@ -42,6 +42,10 @@ RoutineId Component::StartCoroutine(Routine routine) {
   }
   return world().routines().Start(this, std::move(routine), time());
 }
+RoutineId Component::StartSequence(SteppedSequence& sequence) {
+  if (!gameObject_->activeInHierarchy()) return 0;  // as for coroutines
+  return world().routines().Start(this, sequence, time());
+}
 void Component::StopCoroutine(RoutineId id) { world().routines().Stop(id); }
 void Component::StopAllCoroutines() { world().routines().StopAll(this); }
 bool Component::IsRunning(RoutineId id) const { return world().routines().IsRunning(id); }

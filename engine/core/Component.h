@@ -62,6 +62,8 @@ class Component : public Object {
 
   // ---- timed sequences and repeating calls ----
   RoutineId StartCoroutine(Routine routine);
+  // A sequence stepped without a coroutine frame (see SteppedSequence); stopped as a coroutine is.
+  RoutineId StartSequence(SteppedSequence& sequence);
   void StopCoroutine(RoutineId id);
   void StopAllCoroutines();
   bool IsRunning(RoutineId id) const;

@@ -58,6 +58,20 @@ struct WaitUntil {
 
 using RoutineId = uint64_t;
 
+// A timed sequence written as a small state machine rather than a coroutine, for one started so
+// often that a coroutine's frame each time would show on the heap (a droid's every shot). Started
+// with Component::StartSequence, it is stepped where the coroutines are resumed and by the rules of
+// one that waits with NextFrame: once a frame, after the frame's updates, from the frame after it
+// was started, until Step returns false; it stops with its owner as a coroutine does (destroyed,
+// or its object deactivated) and can be stopped by its id. A time to wait is the state machine's
+// own: Step returns true until it is over. The object must outlive its run (a member of the owner).
+class SteppedSequence {
+ public:
+  virtual ~SteppedSequence() = default;
+  // One step; false when the sequence has ended.
+  virtual bool Step() = 0;
+};
+
 class Routine {
  public:
   enum class WaitKind : uint8_t { None, Frame, FixedStep, ScaledSeconds, RealSeconds, Condition, Child };

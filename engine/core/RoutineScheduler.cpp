@@ -30,6 +30,12 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine, const Time&
   return IsRunning(id) ? id : 0;
 }
 
+RoutineId RoutineScheduler::Start(Component* owner, SteppedSequence& sequence, const Time& time) {
+  const RoutineId id = nextId_++;
+  stepped_.push_back(SteppedEntry{id, owner, &sequence, time.frameCount});
+  return id;
+}
+
 RoutineId RoutineScheduler::Adopt(Component* owner, Routine::Handle handle, const Time& time) {
   const RoutineId id = nextId_++;
   entries_.push_back(Entry{id, owner, handle});
@@ -115,6 +121,17 @@ void RoutineScheduler::ResumeAfterFrame(const Time& time) {
     if (entries_[i].stopped) continue;  // its condition stopped it
     Resume(i, time);
   }
+  // Those started during the pass wait for the next one; a step may start or stop sequences,
+  // which moves the list but keeps every index until the pass ends.
+  const size_t steppedCount = stepped_.size();
+  for (size_t i = 0; i < steppedCount; ++i) {
+    if (stepped_[i].stopped || stepped_[i].startedFrame >= time.frameCount) continue;
+    const RoutineId outer = running_;
+    running_ = stepped_[i].id;
+    const bool goesOn = stepped_[i].sequence->Step();
+    running_ = outer;
+    if (!goesOn) stepped_[i].stopped = true;
+  }
   --passDepth_;
   Collect();
 }
@@ -134,6 +151,9 @@ void RoutineScheduler::ResumeAfterFixedStep(const Time& time) {
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
+  for (SteppedEntry& e : stepped_) {
+    if (e.id == id) e.stopped = true;
+  }
   for (Entry& e : entries_) {
     if (e.id != id) continue;
     e.stopped = true;
@@ -147,19 +167,25 @@ void RoutineScheduler::StopAll(const Component* owner) {
   for (Entry& e : entries_) {
     if (e.owner == owner) e.stopped = true;
   }
+  for (SteppedEntry& e : stepped_) {
+    if (e.owner == owner) e.stopped = true;
+  }
   Collect();
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
-  return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id && !e.stopped; });
+  return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id && !e.stopped; }) ||
+         std::any_of(stepped_.begin(), stepped_.end(), [id](const SteppedEntry& e) { return e.id == id && !e.stopped; });
 }
 
 size_t RoutineScheduler::runningCount() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }) +
+                             std::count_if(stepped_.begin(), stepped_.end(), [](const SteppedEntry& e) { return !e.stopped; }));
 }
 
 void RoutineScheduler::Collect() {
   if (passDepth_ > 0) return;  // a sequence is running: its frame must stay alive until it yields
+  std::erase_if(stepped_, [](const SteppedEntry& e) { return e.stopped; });
   auto dead = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; });
   std::vector<Routine::Handle> finished;
   for (auto it = dead; it != entries_.end(); ++it) finished.push_back(it->handle);

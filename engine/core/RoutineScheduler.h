@@ -21,6 +21,9 @@ class RoutineScheduler {
 
   // Runs the sequence up to its first wait; returns 0 if it finished right away.
   RoutineId Start(Component* owner, Routine routine, const Time& time);
+  // Steps `sequence` from the next pass after the frame's updates on; allocates nothing once the
+  // scheduler's list has grown to the number of such sequences running at a time.
+  RoutineId Start(Component* owner, SteppedSequence& sequence, const Time& time);
   void Stop(RoutineId id);
   void StopAll(const Component* owner);
   bool IsRunning(RoutineId id) const;
@@ -49,6 +52,13 @@ class RoutineScheduler {
     int suspendedFrame = 0;
     bool stopped = false;
   };
+  struct SteppedEntry {
+    RoutineId id;
+    Component* owner;
+    SteppedSequence* sequence;
+    int startedFrame;
+    bool stopped = false;
+  };
   struct InvokeEntry {
     Component* owner;
     std::string key;
@@ -66,6 +76,7 @@ class RoutineScheduler {
   void Collect();
 
   std::vector<Entry> entries_;
+  std::vector<SteppedEntry> stepped_;
   std::vector<InvokeEntry> invokes_;
   RoutineId nextId_ = 1;
   RoutineId running_ = 0;

@@ -44,6 +44,7 @@ std::unique_ptr<ColliderState>& Internals::Parked(Collider& c) { return c.parked
 std::unique_ptr<BodyState>& Internals::Parked(Rigidbody& r) { return r.parked_; }
 Vec3& Internals::StoredVelocity(Rigidbody& r) { return r.velocity_; }
 Vec3& Internals::StoredAngularVelocity(Rigidbody& r) { return r.angularVelocity_; }
+void Internals::ReleaseHeldForces(Rigidbody& r, bool dynamic) { r.ReleaseHeldForces(dynamic); }
 
 }  // namespace physics
 }  // namespace eng

@@ -1,5 +1,8 @@
 #include "engine/physics/Rigidbody.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -89,6 +92,12 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
+  if (!state_) {
+    // Out of the simulation (a wreck switched off while it is put in place): kept for its return.
+    heldForce_[static_cast<int>(mode)] += force;
+    holding_ = true;
+    return;
+  }
   btRigidBody* b = Dynamic(state_.get());
   if (!b) return;
   const btVector3 f = ToBt(force);
@@ -104,6 +113,11 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
 void Rigidbody::AddRelativeForce(const Vec3& localForce, ForceMode mode) { AddForce(rotation() * localForce, mode); }
 
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
+  if (!state_) {
+    heldTorque_[static_cast<int>(mode)] += torque;
+    holding_ = true;
+    return;
+  }
   btRigidBody* b = Dynamic(state_.get());
   if (!b) return;
   const btVector3 t = ToBt(torque);
@@ -126,6 +140,20 @@ void Rigidbody::AddRelativeTorque(const Vec3& localTorque, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode) {
+  if (!state_) {
+    // A push at a point is a push at the centre and a turn about it. The turn of the two modes that
+    // ignore the mass is the push of the mass that is set now.
+    const Vec3 turn = math::Cross(worldPoint - position(), force);
+    const float kilograms = std::max(mass, 1e-7f);
+    AddForce(force, mode);
+    switch (mode) {
+      case ForceMode::Force: AddTorque(turn, ForceMode::Force); break;
+      case ForceMode::Acceleration: AddTorque(turn * kilograms, ForceMode::Force); break;
+      case ForceMode::Impulse: AddTorque(turn, ForceMode::Impulse); break;
+      case ForceMode::VelocityChange: AddTorque(turn * kilograms, ForceMode::Impulse); break;
+    }
+    return;
+  }
   btRigidBody* b = Dynamic(state_.get());
   if (!b) return;
   const btVector3 arm = ToBt(worldPoint - position());
@@ -158,6 +186,18 @@ void Rigidbody::AddExplosionForce(float force, const Vec3& center, float radius,
   Vec3 direction = math::Normalized(com - (center - Vec3(0.0f, upwardsModifier, 0.0f)));
   if (direction == Vec3(0.0f)) direction = math::kUp;
   AddForce(direction * (force * falloff), mode);
+}
+
+void Rigidbody::ReleaseHeldForces(bool dynamic) {
+  if (!holding_) return;
+  holding_ = false;
+  for (int mode = 0; mode < 4; ++mode) {
+    const Vec3 force = std::exchange(heldForce_[mode], Vec3(0.0f));
+    const Vec3 torque = std::exchange(heldTorque_[mode], Vec3(0.0f));
+    if (!dynamic) continue;
+    if (force != Vec3(0.0f)) AddForce(force, static_cast<ForceMode>(mode));
+    if (torque != Vec3(0.0f)) AddTorque(torque, static_cast<ForceMode>(mode));
+  }
 }
 
 void Rigidbody::MovePosition(const Vec3& p) {

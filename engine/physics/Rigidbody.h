@@ -15,8 +15,12 @@
 // only where code puts it. The centre of mass is the object's origin, and a body of several
 // colliders takes its inertia from the box around them. While the component is disabled or its
 // object inactive, the body is out of the simulation (its colliders are static); velocities set
-// meanwhile are kept and apply when it returns. Public fields are the values "set in the scene";
-// changes made at run time take effect at the next physics step.
+// meanwhile are kept and apply when it returns, and so are forces and torques added meanwhile
+// (AddForce, AddTorque, their relative forms and AddForceAtPosition): they act, in their modes, at
+// the first step after it returns, on top of the kept velocities. A body that returns kinematic
+// ignores them, as it would have. An explosion force needs the body's colliders and acts only on a
+// simulated body. Public fields are the values "set in the scene"; changes made at run time take
+// effect at the next physics step.
 
 #include <cstdint>
 #include <memory>
@@ -130,6 +134,13 @@ class Rigidbody : public Component {
   std::unique_ptr<physics::BodyState> parked_;  // kept while not simulated, for the next time
   Vec3 velocity_{0.0f};                        // kept while not simulated
   Vec3 angularVelocity_{0.0f};
+  // Forces and torques added while not simulated, summed by mode (indexed by ForceMode), world axes.
+  Vec3 heldForce_[4] = {Vec3(0.0f), Vec3(0.0f), Vec3(0.0f), Vec3(0.0f)};
+  Vec3 heldTorque_[4] = {Vec3(0.0f), Vec3(0.0f), Vec3(0.0f), Vec3(0.0f)};
+  bool holding_ = false;
+  // Called by the physics world once the body is back in the simulation: a dynamic body gets what
+  // was held, a kinematic one drops it.
+  void ReleaseHeldForces(bool dynamic);
 };
 
 }  // namespace eng

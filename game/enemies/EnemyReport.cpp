@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/enemies/BaseCarHealth.h"
 #include "game/enemies/RoboHealth.h"
+#include "game/enemies/TagHealthBar.h"
 
 namespace game {
 
@@ -15,7 +16,9 @@ void ReportEnemies() {
     const eng::World* world = eng::World::Current();
     if (!world) return list;
     for (const RoboHealth* robot : world->FindObjectsOfType<RoboHealth>()) {
-      list.push_back({{"name", robot->name()}, {"kind", "robot"}, {"health", robot->health}, {"destroyed", robot->destroyed()}});
+      // The bar holds a robot's hit points; its `health` follows only the bullet hits.
+      const float hitPoints = ReadBar(robot->healthBar, robot->health);
+      list.push_back({{"name", robot->name()}, {"kind", "robot"}, {"health", hitPoints}, {"destroyed", robot->destroyed()}});
     }
     for (const BaseCarHealth* car : world->FindObjectsOfType<BaseCarHealth>()) {
       list.push_back({{"name", car->name()}, {"kind", "car"}, {"health", car->health}, {"destroyed", car->destroyed()}});

@@ -16,10 +16,11 @@ namespace game {
 
 void RoboHealth::Awake() { ReportEnemies(); }
 
-bool RoboHealth::Hit(float amount) {
+bool RoboHealth::Hit(float amount, bool mirror) {
   WriteBar(healthBar, ReadBar(healthBar, health) - amount);
-  health = ReadBar(healthBar, health - amount);
-  return health <= 0;
+  // Without a bar `health` is the store itself and always goes down.
+  if (mirror || !healthBar) health = ReadBar(healthBar, health - amount);
+  return ReadBar(healthBar, health) <= 0;
 }
 
 void RoboHealth::Explode() {
@@ -33,7 +34,7 @@ void RoboHealth::OnCollisionEnter(const eng::Collision& collision) {
   eng::GameObject& other = *collision.gameObject;
   const bool enemy = gameObject().tag == tags::Enemy;
   if (other.tag == tags::PlayerBullet && enemy) {
-    const bool killed = Hit(10);
+    const bool killed = Hit(10, true);
     combat::ReportEnemyHit(transform().position(), killed);
     if (!killed) return;
     other.tag = tags::Untagged;
@@ -45,7 +46,7 @@ void RoboHealth::OnCollisionEnter(const eng::Collision& collision) {
     return;
   }
   if (other.tag == tags::PlayerRocket) {
-    const bool killed = Hit(20);
+    const bool killed = Hit(20, false);  // the bar alone: `health` keeps the last bullet's reading
     if (enemy) combat::ReportEnemyHit(transform().position(), killed);
     if (!killed) return;
     other.tag = tags::Untagged;
@@ -55,7 +56,7 @@ void RoboHealth::OnCollisionEnter(const eng::Collision& collision) {
     Session().TaskComplete();
     return;
   }
-  if (other.tag == tags::EnemyBullet && !enemy && Hit(10)) {
+  if (other.tag == tags::EnemyBullet && !enemy && Hit(10, true)) {
     Explode();
     Session().GameLoose(LossReason::Destroyed);
   }

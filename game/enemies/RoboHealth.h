@@ -13,7 +13,7 @@ namespace game {
 
 class RoboHealth : public eng::Component {
  public:
-  float health = 0;                  // mirror of the bar's value
+  float health = 0;                  // mirror of the bar's value, taken on bullet hits
   eng::TemplateRef explosive;        // explosion effect
   eng::Ref<eng::Slider> healthBar;   // its value is the hit points
 
@@ -22,8 +22,9 @@ class RoboHealth : public eng::Component {
   bool destroyed() const { return destroyed_; }
 
  private:
-  // Lowers the bar by `amount`; true when it has reached zero.
-  bool Hit(float amount);
+  // Lowers the bar by `amount`, and with `mirror` copies the bar's new value into `health`; true
+  // when the bar has reached zero.
+  bool Hit(float amount, bool mirror);
   void Explode();
   bool destroyed_ = false;
 };

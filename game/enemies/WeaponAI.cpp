@@ -24,14 +24,17 @@ void WeaponAI::Fire() {
   _isFiring = true;
   _lastFireTime = time().time;
   if (eng::Animator* a = _animator.get()) a->SetTrigger("fire");
-  fireFrame_ = time().frameCount;
+  // A sequence still winding down (a gatling's flash) starts over, stepped once a frame as ever.
+  if (fireSequenceId_ != 0) StopCoroutine(fireSequenceId_);
   sequenceRunning_ = true;
   StartFireSequence();
+  fireSequenceId_ = StartSequence(fireSequence_);
 }
 
-void WeaponAI::Update() {
-  if (!sequenceRunning_ || time().frameCount <= fireFrame_) return;
-  sequenceRunning_ = StepFireSequence();
+// A droid put to sleep in the middle of a shot has its sequence stopped with its object; woken, it
+// goes on from where it was rather than stay firing for good.
+void WeaponAI::OnEnable() {
+  if (sequenceRunning_ && !IsRunning(fireSequenceId_)) fireSequenceId_ = StartSequence(fireSequence_);
 }
 
 bool WeaponAI::StepFireSequence() {

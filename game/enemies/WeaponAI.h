@@ -1,8 +1,9 @@
 #pragma once
 // Base of the droid weapons: the cone-and-range test, a cooldown between shots, pitching towards
 // the target, and a fire sequence that runs over the next frames. Fire sequences are small state
-// machines stepped in Update rather than timed routines, so that a swarm firing every few seconds
-// allocates nothing.
+// machines (stepped sequences) rather than coroutines, so that a swarm firing every few seconds
+// allocates nothing; they are stepped where timed sequences resume, after the frame's updates, so
+// that a shot takes the same frames whether the weapon updates before or after what fires it.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -28,8 +29,10 @@ class WeaponAI : public eng::Component, public IWeapon {
   float _rangeMin = 1;
   float _fov = 180;  // degrees
 
+  WeaponAI() : fireSequence_(*this) {}
+
   void Awake() override;
-  void Update() override;
+  void OnEnable() override;
   virtual void OnAwake() {}
 
   float fov() const override { return _fov; }
@@ -46,17 +49,31 @@ class WeaponAI : public eng::Component, public IWeapon {
 
  protected:
   bool cooledDown() const { return _lastFireTime + cooldown <= time().time; }
-  // The fire sequence: started by Fire, stepped once a frame from the frame after.
+  // The fire sequence: started by Fire, stepped once a frame after the frame's updates, from the
+  // frame after.
   virtual void StartFireSequence() {}
   // Returns false when the sequence has ended. The base one waits one frame and clears firing.
   virtual bool StepFireSequence();
   void StopFiring() { _isFiring = false; }
 
  private:
+  class FireSequence final : public eng::SteppedSequence {
+   public:
+    explicit FireSequence(WeaponAI& weapon) : weapon_(&weapon) {}
+    bool Step() override {
+      weapon_->sequenceRunning_ = weapon_->StepFireSequence();
+      return weapon_->sequenceRunning_;
+    }
+
+   private:
+    WeaponAI* weapon_;
+  };
+
   bool _isFiring = false;
   float _lastFireTime = 0;
-  int fireFrame_ = -1;
-  bool sequenceRunning_ = false;
+  FireSequence fireSequence_;
+  eng::RoutineId fireSequenceId_ = 0;
+  bool sequenceRunning_ = false;  // under way, even while the weapon's object is switched off
 };
 
 }  // namespace game

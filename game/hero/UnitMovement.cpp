@@ -57,6 +57,18 @@ void UnitMovement::Update() {
   }
 }
 
+namespace {
+
+// Whether the flat direction `ahead` points the opposite way from the flat `forward`, so closely
+// that no turn about the vertical leads from one to the other.
+bool StraightBehind(const eng::Vec3& forward, const eng::Vec3& ahead) {
+  const float lengths = eng::math::Magnitude(forward) * eng::math::Magnitude(ahead);
+  if (lengths < 1e-6f) return false;
+  return eng::math::Dot(forward, ahead) < 0 && std::fabs(eng::math::Cross(forward, ahead).y) < 1e-4f * lengths;
+}
+
+}  // namespace
+
 void UnitMovement::FollowRoute(float dt) {
   if (targetPointsPos.empty()) return;
   if (sel_ltargetPointPos >= targetPointsPos.size()) sel_ltargetPointPos = 0;
@@ -66,7 +78,20 @@ void UnitMovement::FollowRoute(float dt) {
   const eng::Vec3 toPoint = point.pos->transform().position() - tank.position();
   if (eng::math::SqrMagnitude(toPoint) > 10) {
     animName = "MoveForward";
-    eng::Vec3 heading = eng::math::RotateTowards(tank.forward(), toPoint, m_TurnSpeed * dt, 0);
+    const float turn = m_TurnSpeed * dt;
+    eng::Vec3 forward = tank.forward();
+    forward.y = 0;
+    eng::Vec3 ahead = toPoint;
+    ahead.y = 0;
+    eng::Vec3 heading;
+    if (StraightBehind(forward, ahead)) {
+      // Turning towards a point straight behind has no way round of its own (in space it would
+      // tip the tank over, which the flat rotation undoes): it turns right.
+      heading = eng::math::AngleAxis(turn * eng::math::kRad2Deg, eng::math::kUp) * forward;
+    } else {
+      // On the ground: the waypoint's height is not a way to turn.
+      heading = eng::math::RotateTowards(forward, ahead, turn, 0);
+    }
     heading.y = 0;
     if (eng::math::SqrMagnitude(heading) > 1e-12f) tank.SetRotation(eng::math::LookRotation(heading));
     return;

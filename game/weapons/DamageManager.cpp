@@ -39,6 +39,8 @@ void DamageManager::ApplyDamage(int damage) {
   // die again.
   if (dead_) return;
   if (healthSlider) HP = healthSlider->value();
+  // A bar that other code has taken below zero holds no hit points to lose: the hit is ignored.
+  if (HP < 0) return;
   if (!HitSound.empty()) {
     const int pick = eng::Random::Game().Range(0, static_cast<int>(HitSound.size()));
     eng::Audio::Of(world()).PlayClipAtPoint(HitSound[static_cast<size_t>(pick)], transform().position());

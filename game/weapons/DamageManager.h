@@ -1,7 +1,8 @@
 #pragma once
 // The hero's hit points, kept in an on-screen slider (the slider's range fixes the maximum). Takes
 // the message "ApplyDamage"; at zero it spawns its effect, removes the hero, loses the level
-// (reason 2) and sends "OnDead", once: a dead hero takes no further hits. PlayerDamageManager
+// (reason 2) and sends "OnDead", once: a dead hero takes no further hits, nor does one whose
+// slider other code has taken below zero. PlayerDamageManager
 // also takes GroundDamage when the hero's trigger touches the ground.
 
 #include <vector>

@@ -646,6 +646,8 @@ void BulletScene::ApplyBodySettings(BodyState& b) {
   b.inWorld = true;
   body.setGravity(r.useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
   for (ColliderState* s : b.solids) s->motion = motion;
+  // Back in the simulation with its mass and inertia: what was added while it was away acts now.
+  Internals::ReleaseHeldForces(r, motion == Motion::Dynamic);
   if (motionChanged) {
     for (ColliderState* s : b.riders) {
       s->motion = motion;

@@ -168,6 +168,8 @@ struct Internals {
   static std::unique_ptr<BodyState>& Parked(Rigidbody& r);
   static Vec3& StoredVelocity(Rigidbody& r);
   static Vec3& StoredAngularVelocity(Rigidbody& r);
+  // The body is back in the simulation: what was added to it while it was away acts now.
+  static void ReleaseHeldForces(Rigidbody& r, bool dynamic);
 };
 
 // The collider behind a Bullet object and a child index (compound child, or -1), or null.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CaseName.h"
 #include "content/ContentFixture.h"
@@ -11,6 +12,9 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/AI.h"
+#include "game/enemies/DroidDestroyer.h"
+#include "game/enemies/DroidHealth.h"
+#include "game/shared/DamageInfo.h"
 
 namespace content::test {
 namespace {
@@ -71,9 +75,47 @@ INSTANTIATE_TEST_SUITE_P(ThatCanReachTheAir, DroidsBelowTheHeroTest,
                          ::testing::Values("HoverDroid", "HunterDroid", "SentryDroid", "LaserDroid"),
                          test_names::NamedBy([](const char* kind) { return std::string(kind); }));
 
+
+// Destroyed, a droid gives way to its debris, which tumbles off where the droid was.
+using DroidDebrisTest = DroidTemplatesTest;
+
+TEST_P(DroidDebrisTest, ADestroyedDroidLeavesDebrisThatTumbles) {
+  const std::string name = GetParam();
+  const catalog::DroidRow* row = catalog::FindDroid(name.c_str());
+  ASSERT_NE(row, nullptr);
+  Hero({0, 1.5f, 0});
+  eng::GameObject* droid = world_.Instantiate(name, {0, 1.5f, 12}, eng::math::LookRotation({0, 0, -1}));
+  ASSERT_NE(droid, nullptr);
+  Seconds(0.2);
+  game::AI* brain = droid->GetComponentInChildren<game::AI>();
+  ASSERT_NE(brain, nullptr);
+  brain->OnSpotted();
+  Seconds(row->powerUp + 0.5);
+  ASSERT_TRUE(brain->IsReady());
+  game::DroidHealth* health = droid->GetComponent<game::DroidHealth>();
+  ASSERT_NE(health, nullptr);
+  health->OnDamage(game::DamageInfo(game::DamageType::Bullet, row->hitPoints + 1));
+  ASSERT_TRUE(health->Dead());
+  const std::vector<game::DroidDestroyer*> wrecks = world_.FindObjectsOfType<game::DroidDestroyer>();
+  ASSERT_EQ(wrecks.size(), 1u);
+  const eng::Rigidbody* body = wrecks[0]->gameObject().GetComponent<eng::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  Seconds(0.1);
+  EXPECT_GT(eng::math::Magnitude(body->angularVelocity()), 1.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, DroidTemplatesTest,
                          ::testing::Values("HoverDroid", "HunterDroid", "WheelerDroid", "RammerDroid", "SentryDroid",
                                            "LaserDroid", "Turret", "GroundedShooter"),
+                         test_names::NamedBy([](const char* kind) { return std::string(kind); }));
+
+std::vector<const char*> DroidKinds() {
+  std::vector<const char*> kinds;
+  for (const catalog::DroidRow& row : catalog::Droids()) kinds.push_back(row.templateName);
+  return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDroid, DroidDebrisTest, ::testing::ValuesIn(DroidKinds()),
                          test_names::NamedBy([](const char* kind) { return std::string(kind); }));
 
 }  // namespace

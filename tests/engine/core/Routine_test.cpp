@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CallbackRecorder.h"
+#include "engine/physics/AllocationCounter.h"  // tests/engine/physics
 
 using namespace eng;
 using namespace eng::test;
@@ -225,6 +226,101 @@ TEST(Routines, ANestedSequenceAwaitedAfterStoppingItselfIsFreed) {
   EXPECT_FALSE(s.nestedRan);
   EXPECT_EQ(s.destroyed, 1);
   EXPECT_EQ(world.routines().runningCount(), 0u);
+}
+
+// A component with a sequence written as a state machine (as a weapon fired every few seconds
+// has), and a coroutine beside it to compare with.
+class Stepper : public Component, public SteppedSequence {
+ public:
+  Journal* journal = nullptr;  // none: nothing is written down (and nothing allocated)
+  int stepsLeft = 0;
+  bool startInUpdate = false;
+  RoutineId id = 0;
+
+  void Update() override {
+    Note("Update");
+    if (!startInUpdate) return;
+    startInUpdate = false;
+    id = StartSequence(*this);
+    StartCoroutine(TwoFrames());
+  }
+  void LateUpdate() override { Note("LateUpdate"); }
+  bool Step() override {
+    Note("step");
+    return --stepsLeft > 0;
+  }
+  Routine TwoFrames() {
+    for (int i = 0; i < 2; ++i) {
+      co_await NextFrame{};
+      Note("coroutine");
+    }
+  }
+
+ private:
+  void Note(const char* what) {
+    if (journal) journal->push_back(what);
+  }
+};
+
+TEST(SteppedSequences, StepLikeACoroutineWaitingFrameByFrameAfterTheFramesUpdates) {
+  World world;
+  Journal journal;
+  Stepper& s = world.CreateObject("s").AddComponent<Stepper>();
+  s.journal = &journal;
+  s.stepsLeft = 2;
+  s.startInUpdate = true;
+  StepFrames(world, 4);
+  EXPECT_EQ(journal, (Journal{"Update", "LateUpdate",                        // started here
+                              "Update", "coroutine", "step", "LateUpdate",   // the next frame
+                              "Update", "coroutine", "step", "LateUpdate",   // its last step
+                              "Update", "LateUpdate"}));
+  EXPECT_FALSE(world.routines().IsRunning(s.id));
+  EXPECT_EQ(world.routines().runningCount(), 0u);
+}
+
+TEST(SteppedSequences, StopWithTheirObjectOrByIdButNotWithTheComponent) {
+  World world;
+  Stepper& s = world.CreateObject("s").AddComponent<Stepper>();
+  s.stepsLeft = 1000;
+  const RoutineId id = s.StartSequence(s);
+  StepFrames(world, 3);
+  EXPECT_EQ(s.stepsLeft, 998) << "not in the frame it was started in";
+  s.SetEnabled(false);
+  StepFrames(world, 3);
+  EXPECT_EQ(s.stepsLeft, 995) << "a disabled component keeps its sequences";
+  s.gameObject().SetActive(false);
+  EXPECT_FALSE(s.IsRunning(id));
+  EXPECT_EQ(s.StartSequence(s), 0u) << "an inactive object runs none";
+  s.gameObject().SetActive(true);
+  StepFrames(world, 3);
+  EXPECT_EQ(s.stepsLeft, 995) << "deactivation stopped it for good";
+  const RoutineId again = s.StartSequence(s);
+  StepFrames(world, 2);
+  s.StopCoroutine(again);
+  StepFrames(world, 3);
+  EXPECT_EQ(s.stepsLeft, 994);
+  EXPECT_EQ(world.routines().runningCount(), 0u);
+}
+
+TEST(SteppedSequences, StartingAndEndingThemAllocatesNothingOnceWarm) {
+  World world;
+  std::vector<Stepper*> steppers;
+  for (int i = 0; i < 8; ++i) steppers.push_back(&world.CreateObject("s").AddComponent<Stepper>());
+  const auto fire = [&](int frame) {
+    for (size_t i = 0; i < steppers.size(); ++i) {
+      Stepper& s = *steppers[i];
+      if (!s.IsRunning(s.id) && (frame + static_cast<int>(i)) % 3 == 0) {
+        s.stepsLeft = 2;
+        s.id = s.StartSequence(s);
+      }
+    }
+    world.Step(1.0 / 60.0);
+  };
+  for (int frame = 0; frame < 10; ++frame) fire(frame);
+  EXPECT_EQ(AllocationsDuring([&] {
+              for (int frame = 0; frame < 300; ++frame) fire(frame);
+            }),
+            0u);
 }
 
 TEST(RepeatingCalls, FireOnScaledTimeAndCancel) {

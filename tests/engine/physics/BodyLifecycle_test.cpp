@@ -37,6 +37,76 @@ TEST(BodyLifecycle, DisablingTheRigidbodyLeavesAStaticColliderAndKeepsItsVelocit
   EXPECT_NEAR(rb.velocity().z, 1.0f, 1e-5f);
 }
 
+// A wreck is switched off while it is put in its droid's place and given its spin, then switched
+// on: what is added to a body while it is out of the simulation acts when it returns, as it would
+// have on a body that never left, and only once.
+TEST(BodyLifecycle, ForcesAndTorquesAddedWhileABodyIsAwayActWhenItReturns) {
+  static constexpr ForceMode kModes[] = {ForceMode::Force, ForceMode::Acceleration, ForceMode::Impulse,
+                                         ForceMode::VelocityChange};
+  struct Case {
+    const char* name;
+    void (*push)(Rigidbody&);
+  };
+  const Case cases[] = {
+      {"torques", [](Rigidbody& rb) { for (ForceMode m : kModes) rb.AddTorque({0.5f, 3, 1}, m); }},
+      {"forces", [](Rigidbody& rb) { for (ForceMode m : kModes) rb.AddForce({2, 0, -1}, m); }},
+      {"relative ones", [](Rigidbody& rb) {
+         rb.AddRelativeTorque({0, 0, 2}, ForceMode::VelocityChange);
+         rb.AddRelativeForce({0, 1, 3}, ForceMode::Impulse);
+       }},
+      {"pushes at a point", [](Rigidbody& rb) {
+         for (ForceMode m : kModes) rb.AddForceAtPosition({0, 0, 4}, rb.position() + Vec3(0.5f, 0.2f, 0), m);
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const bool wholeObject : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (wholeObject ? ", object switched off" : ", body disabled"));
+      PhysicsScene s;
+      GameObject& away = s.Box("Away", {0, 5, 0}, true, {1, 0.5f, 2});
+      GameObject& stayed = s.Box("Stayed", {10, 5, 0}, true, {1, 0.5f, 2});
+      for (GameObject* go : {&away, &stayed}) {
+        go->transform().SetEulerAngles({0, 90, 30});
+        Rigidbody& rb = *go->GetComponent<Rigidbody>();
+        rb.mass = 2;
+        rb.useGravity = false;
+        rb.angularDrag = 0;
+      }
+      Rigidbody& awayBody = *away.GetComponent<Rigidbody>();
+      Rigidbody& stayedBody = *stayed.GetComponent<Rigidbody>();
+      s.Steps(1);
+      auto switchAway = [&](bool on) { wholeObject ? away.SetActive(on) : awayBody.SetEnabled(on); };
+      switchAway(false);
+      c.push(awayBody);
+      switchAway(true);
+      c.push(stayedBody);
+      for (int step = 0; step < 2; ++step) {
+        s.Steps(1);
+        ASSERT_GT(math::Magnitude(stayedBody.velocity()) + math::Magnitude(stayedBody.angularVelocity()), 0.5f);
+        EXPECT_LT(math::Distance(awayBody.velocity(), stayedBody.velocity()), 1e-4f) << "step " << step;
+        EXPECT_LT(math::Distance(awayBody.angularVelocity(), stayedBody.angularVelocity()), 1e-4f) << "step " << step;
+      }
+    }
+  }
+}
+
+TEST(BodyLifecycle, ABodyThatReturnsKinematicDropsWhatWasAddedWhileItWasAway) {
+  PhysicsScene s;
+  GameObject& ball = s.Sphere("Ball", {0, 5, 0});
+  Rigidbody& rb = *ball.GetComponent<Rigidbody>();
+  rb.useGravity = false;
+  s.Steps(1);
+  ball.SetActive(false);
+  rb.AddTorque({0, 2, 0}, ForceMode::VelocityChange);
+  rb.AddForce({0, 0, 3}, ForceMode::VelocityChange);
+  rb.isKinematic = true;
+  ball.SetActive(true);
+  s.Steps(1);
+  rb.isKinematic = false;
+  s.Steps(1);
+  EXPECT_EQ(rb.velocity(), Vec3(0.0f));
+  EXPECT_EQ(rb.angularVelocity(), Vec3(0.0f));
+}
+
 TEST(BodyLifecycle, FieldsChangedAtRunTimeTakeEffectAtTheNextStep) {
   PhysicsScene s;
   GameObject& zone = s.world.CreateObject("Zone");

@@ -102,6 +102,82 @@ TEST_F(DroidBodyTest, FiringWaitsForTheCooldownAndTheSequenceButNotTheFirstShot)
   EXPECT_GT(gun.lastFireTime(), first);
 }
 
+// Fires its weapon from its own Update every frame, as a droid's attack behaviour does, and notes
+// the frames in which a shot was taken.
+class Trigger : public eng::Component {
+ public:
+  WeaponAI* gun = nullptr;
+  std::vector<int> shots;
+  void Update() override {
+    const float before = gun->lastFireTime();
+    gun->Fire();
+    if (gun->lastFireTime() != before) shots.push_back(time().frameCount);
+  }
+};
+
+// A fire sequence waits a frame and ends after that frame's updates, so with no cooldown a weapon
+// fired every frame shoots every other frame, whether it updates before or after what fires it.
+TEST_F(DroidBodyTest, AShotTakesTheSameFramesWhicheverUpdatesFirstTheWeaponOrWhatFiresIt) {
+  struct Case {
+    const char* weapon;
+    WeaponAI& (*add)(eng::GameObject&);
+  };
+  const Case cases[] = {
+      {"base", [](eng::GameObject& go) -> WeaponAI& { return go.AddComponent<WeaponAI>(); }},
+      {"melee", [](eng::GameObject& go) -> WeaponAI& { return go.AddComponent<MeleeWeaponAI>(); }},
+      {"launcher", [](eng::GameObject& go) -> WeaponAI& {
+         ProjectileWeaponAI& gun = go.AddComponent<ProjectileWeaponAI>();
+         gun.projectileDelay = 0;
+         return gun;
+       }},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::vector<int>> byOrder;
+    for (const bool weaponFirst : {true, false}) {
+      SCOPED_TRACE(std::string(c.weapon) + (weaponFirst ? ": the weapon updates first" : ": the trigger updates first"));
+      eng::GameObject& droid = world_.CreateObject("Droid");
+      Trigger* trigger = weaponFirst ? nullptr : &droid.AddComponent<Trigger>();
+      WeaponAI& gun = c.add(droid);
+      if (weaponFirst) trigger = &droid.AddComponent<Trigger>();
+      gun.cooldown = 0;
+      trigger->gun = &gun;
+      const int start = world_.time().frameCount;
+      Frames(10);
+      std::vector<int> shots;  // frames from the start
+      for (int frame : trigger->shots) shots.push_back(frame - start);
+      EXPECT_EQ(shots, (std::vector<int>{0, 2, 4, 6, 8}));
+      byOrder.push_back(shots);
+      world_.Destroy(droid);
+    }
+    EXPECT_EQ(byOrder[0], byOrder[1]) << c.weapon;
+  }
+}
+
+// A droid put to sleep by its activator in the middle of a shot takes the shot when it wakes,
+// instead of staying in its fire sequence for good.
+TEST_F(DroidBodyTest, AWeaponSwitchedOffInTheMiddleOfAShotTakesItWhenSwitchedOn) {
+  eng::GameObject& root = Sphere("Gunner", {0, 0, 0}, 0.4f);
+  ProjectileWeaponAI& gun = root.AddComponent<ProjectileWeaponAI>();
+  gun.projectilePrefab = eng::TemplateRef{"Shot"};
+  gun.cooldown = 0;
+  gun.projectileDelay = 0.1f;
+  eng::GameObject& point = world_.CreateObject("Spawn", &root.transform());
+  gun.spawnPositions.emplace_back(point.transform());
+  gun.OnAwake();
+  gun.Fire();
+  Frames(2);
+  root.SetActive(false);
+  Frames(10);
+  EXPECT_TRUE(gun.isFiring());
+  EXPECT_FALSE(gun.projectiles.pool[0]->activeSelf()) << "asleep: no shot";
+  root.SetActive(true);
+  Frames(5);
+  EXPECT_FALSE(gun.isFiring());
+  EXPECT_TRUE(gun.projectiles.pool[0]->activeSelf()) << "the shot it owed";
+  gun.Fire();
+  EXPECT_TRUE(gun.isFiring()) << "and it fires again";
+}
+
 TEST_F(DroidBodyTest, TheLauncherFiresFromItsSpawnPositionsInTurn) {
   eng::GameObject& root = Sphere("Gunner", {0, 0, 0}, 0.4f);
   ProjectileWeaponAI& gun = root.AddComponent<ProjectileWeaponAI>();

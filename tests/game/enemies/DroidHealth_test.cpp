@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/TemplateRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/enemies/ComponentHealth.h"
@@ -140,6 +142,60 @@ TEST_F(DroidDeathTest, ADeadDroidMakesOneDebrisThatBurnsFadesAndGoes) {
   EXPECT_NE(world_.Find(wreck.name), nullptr);
   Seconds(1.0);
   EXPECT_EQ(world_.FindObjectsOfType<DroidDestroyer>().size(), 0u);
+}
+
+// The wreck takes over the droid's motion: its velocity always, and either a tumble of its own
+// (a spin of torqueScale about a random axis, added while it is still switched off) or the droid's
+// spin.
+TEST_F(DroidDeathTest, TheDebrisTakesTheDroidsVelocityAndTumblesOrKeepsItsSpin) {
+  struct Case {
+    const char* debris;
+    bool addTorque;
+  };
+  const eng::Vec3 droidVelocity(1, 0, 0), droidSpin(0, 1.5f, 0);
+  const float torqueScale = 2;
+  Hero({0, 0, 50});
+  int number = 0;
+  for (const Case& c : {Case{"TumblingDebris", true}, Case{"SpunDebris", false}}) {
+    SCOPED_TRACE(c.debris);
+    world_.templates().Add(c.debris, [c, torqueScale](eng::GameObject& root) {
+      root.AddComponent<eng::BoxCollider>();
+      eng::Rigidbody& body = root.AddComponent<eng::Rigidbody>();
+      body.useGravity = false;
+      body.angularDrag = 0;
+      DroidDestroyer& destroyer = root.AddComponent<DroidDestroyer>();
+      destroyer.addTorque = c.addTorque;
+      destroyer.torqueScale = torqueScale;
+      destroyer.mode = eng::ForceMode::VelocityChange;
+    });
+    Droid droid = MakeDroid<HoverAttackMoveController, ReturnMoveController>({10.0f * number++, 1, 0}, 0.1f);
+    DroidHealth& health = Mortal(droid);
+    health.debris = eng::TemplateRef{c.debris};
+    Frames(1);
+    droid.ai->OnSpotted();
+    Seconds(0.3);
+    eng::Rigidbody& droidBody = *droid.root->GetComponent<eng::Rigidbody>();
+    droidBody.SetVelocity(droidVelocity);
+    droidBody.SetAngularVelocity(droidSpin);
+    health.OnDamage(DamageInfo(DamageType::Bullet, 100));
+    ASSERT_TRUE(health.Dead());
+    DroidDestroyer* wreck = nullptr;
+    for (DroidDestroyer* d : world_.FindObjectsOfType<DroidDestroyer>()) {
+      if (d->gameObject().name.starts_with(c.debris)) wreck = d;
+    }
+    ASSERT_NE(wreck, nullptr);
+    eng::Rigidbody& body = *wreck->gameObject().GetComponent<eng::Rigidbody>();
+    const eng::Quat posed = wreck->transform().rotation();
+    Frames(1);
+    EXPECT_LT(eng::math::Distance(body.velocity(), droidVelocity), 1e-3f);
+    if (c.addTorque) {
+      EXPECT_NEAR(eng::math::Magnitude(body.angularVelocity()), torqueScale, 1e-3f) << "a tumble of its own";
+    } else {
+      EXPECT_LT(eng::math::Distance(body.angularVelocity(), droidSpin), 1e-3f) << "the droid's spin";
+    }
+    Seconds(0.5);
+    EXPECT_GT(eng::math::Angle(posed, wreck->transform().rotation()), 20.0f) << "it really turns";
+  }
 }
 
 }  // namespace

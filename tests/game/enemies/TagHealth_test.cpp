@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/StateReport.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Slider.h"
 #include "game/enemies/BaseCarHealth.h"
@@ -58,10 +61,34 @@ TEST_F(TagHealthTest, EnemyRobotTakesTenPerBulletAndReportsItsDestructionOnce) {
 TEST_F(TagHealthTest, RocketsTakeTwentyWhateverTheRobotsTag) {
   RoboHealth& robot = Robot("Untagged", 40);
   robot.OnCollisionEnter(ContactWith(Projectile("PlayerRocket")));
-  EXPECT_FLOAT_EQ(robot.health, 20);
+  EXPECT_FLOAT_EQ(robot.healthBar->value(), 20);
   robot.OnCollisionEnter(ContactWith(Projectile("PlayerRocket")));
   EXPECT_EQ(objectivesLeft(), 4);
   robot.OnCollisionEnter(ContactWith(Projectile("PlayerRocket")));
+  EXPECT_EQ(objectivesLeft(), 4);
+}
+
+// `health` mirrors the bar on the bullet paths only; a rocket lowers the bar alone. Without a bar
+// `health` itself holds the hit points, and both kinds lower it.
+TEST_F(TagHealthTest, ARocketLowersOnlyTheBarWhichBulletsMirrorInHealth) {
+  RoboHealth& robot = Robot("Enemy", 50);
+  robot.OnCollisionEnter(ContactWith(Projectile("PlayerBullet")));
+  EXPECT_FLOAT_EQ(robot.healthBar->value(), 40);
+  EXPECT_FLOAT_EQ(robot.health, 40);
+  robot.OnCollisionEnter(ContactWith(Projectile("PlayerRocket")));
+  EXPECT_FLOAT_EQ(robot.healthBar->value(), 20);
+  EXPECT_FLOAT_EQ(robot.health, 40) << "the mirror of the last bullet hit";
+  EXPECT_EQ(eng::StateReport::Collect()["enemies"][0]["health"], 20.0) << "the snapshot reports the bar";
+  robot.OnCollisionEnter(ContactWith(Projectile("PlayerBullet")));
+  EXPECT_FLOAT_EQ(robot.health, 10);
+
+  RoboHealth& bare = Box("BareRobot", {5, 0, 0}).AddComponent<RoboHealth>();
+  bare.gameObject().tag = "Enemy";
+  bare.health = 30;
+  bare.OnCollisionEnter(ContactWith(Projectile("PlayerRocket")));
+  EXPECT_FLOAT_EQ(bare.health, 10);
+  bare.OnCollisionEnter(ContactWith(Projectile("PlayerBullet")));
+  EXPECT_FLOAT_EQ(bare.health, 0);
   EXPECT_EQ(objectivesLeft(), 4);
 }
 

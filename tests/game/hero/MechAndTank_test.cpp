@@ -1,5 +1,10 @@
 // The mech driven by the player, the tank's route, health and death, and the track's scrolling.
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -213,6 +218,50 @@ TEST_F(TankTest, SteersTowardsItsWaypointAtItsTurnRate) {
   // Half a radian in half a second, no more.
   EXPECT_NEAR(tank.transform().eulerAngles().y, 0.5f * eng::math::kRad2Deg, 1.5f);
   EXPECT_NEAR(tank.transform().forward().y, 0, 1e-5f);
+}
+
+// A waypoint straight behind gives the turn towards it no way round of its own: the tank still
+// turns round, whichever way it faces and however high the waypoint is, and reaches it.
+TEST_F(TankTest, TurnsRoundToAWaypointStraightBehindAndReachesIt) {
+  struct Case {
+    float heading;  // degrees about the vertical
+    float height;   // of the waypoint over the tank
+  };
+  int number = 0;
+  for (const Case& c : {Case{0, 0}, Case{90, 0}, Case{-90, 0}, Case{180, 0}, Case{90, -0.6f}, Case{0, 1.5f}}) {
+    SCOPED_TRACE("heading " + std::to_string(c.heading) + ", height " + std::to_string(c.height));
+    const eng::Vec3 start(100.0f * number++, 0, 0);
+    const eng::Quat facing = eng::math::Euler(0, c.heading, 0);
+    const eng::Vec3 forward = facing * eng::math::kForward;
+    const eng::Vec3 behind = start - forward * 20.0f + eng::Vec3(0, c.height, 0);
+    UnitMovement& tank = Tank({{behind, ""}, {start + forward * 40.0f, ""}});
+    tank.transform().SetPositionAndRotation(start, facing);
+    float nearest = eng::math::Distance(start, behind);
+    for (int frame = 0; frame < 1000 && tank.sel_ltargetPointPos == 0; ++frame) {
+      Frames(1);
+      nearest = std::min(nearest, eng::math::Distance(tank.transform().position(), behind));
+    }
+    EXPECT_EQ(static_cast<int>(tank.sel_ltargetPointPos), 1) << "reached it within 20 s; came no nearer than " << nearest;
+    EXPECT_NEAR(tank.transform().forward().y, 0, 1e-5f) << "upright all the while";
+  }
+}
+
+// The first robot level's tank: out along its lane, a wait, on to its far end, back to the other
+// end and round again, never leaving the lane by more than its turning circle.
+TEST_F(TankTest, DrivesItsRouteRoundAndRoundWithinIt) {
+  UnitMovement& tank = Tank({{{3, 0, -4}, "wait"}, {{30, 0, -4}, ""}, {{-30, 0, -4}, ""}});
+  tank.transform().SetPositionAndRotation({-34, 0, -4}, eng::math::Euler(0, 90, 0));
+  std::vector<int> visited{tank.sel_ltargetPointPos};
+  float offLane = 0;
+  for (int frame = 0; frame < 8000; ++frame) {  // 160 s
+    Frames(1);
+    if (tank.sel_ltargetPointPos != visited.back()) visited.push_back(tank.sel_ltargetPointPos);
+    const eng::Vec3 at = tank.transform().position();
+    offLane = std::max({offLane, std::fabs(at.z + 4), std::fabs(at.x) - 34});
+  }
+  ASSERT_GE(visited.size(), 7u);
+  EXPECT_EQ(std::vector<int>(visited.begin(), visited.begin() + 7), (std::vector<int>{0, 1, 2, 0, 1, 2, 0}));
+  EXPECT_LT(offLane, 8.0f);
 }
 
 TEST_F(TankTest, ARouteLongerThanTheOneByteIndexIsRefused) {

@@ -77,6 +77,28 @@ TEST_F(DamageModelTest, HeroDiesAtExactlyZeroOnceAndLosesTheLevel) {
   EXPECT_EQ(world_.Find("Hero"), nullptr);
 }
 
+// The slider is the store of the hero's hit points, and other code may move it, below zero too
+// when its range allows: while it reads below zero a hit neither hurts nor heals, and kills nobody.
+TEST_F(DamageModelTest, AHitIsIgnoredWhileTheSliderReadsBelowZero) {
+  DamageManager& hp = Hero(100, 100);
+  eng::Slider& slider = *hp.healthSlider;
+  slider.SetMinValue(-50);
+  HitRecorder& listener = hp.gameObject().AddComponent<HitRecorder>();
+  int told = 0;
+  hp.OnHPChanged.Add([&](float) { ++told; });
+  slider.SetValue(-10);
+  for (const int damage : {20, -30}) hp.ApplyDamage(damage);
+  EXPECT_FLOAT_EQ(slider.value(), -10);
+  EXPECT_EQ(told, 0);
+  EXPECT_EQ(listener.deaths, 0);
+  EXPECT_FALSE(log_.contains("Eagle health"));
+  EXPECT_TRUE(GameManager::Instance().GameStatus.empty());
+  slider.SetValue(40);  // back above zero, hits count again
+  hp.ApplyDamage(15);
+  EXPECT_FLOAT_EQ(hp.HP, 25);
+  EXPECT_EQ(told, 1);
+}
+
 TEST_F(DamageModelTest, ASliderThatCannotHoldHitPointsIsReportedAndLeftOut) {
   DamageManager& hp = Hero(0, 0);
   EXPECT_TRUE(log_.contains("DamageManager: the health slider reads 0"));
