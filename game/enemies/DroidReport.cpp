@@ -14,6 +14,7 @@
 #include "game/enemies/Projectile.h"
 #include "game/enemies/TurretGun.h"
 #include "game/enemies/TurretTurn.h"
+#include "game/enemies/WeaponAI.h"
 
 namespace game {
 namespace {
@@ -45,9 +46,11 @@ void ReportDroids() {
       for (const AI* brain : world->FindObjectsOfType<AI>(true)) {
         eng::Transform* root = brain->character();
         const DroidHealth* health = root ? root->gameObject().GetComponent<DroidHealth>() : nullptr;
+        const WeaponAI* gun = root ? root->gameObject().GetComponentInChildren<WeaponAI>(true) : nullptr;
         list.push_back({{"name", root ? root->gameObject().name : brain->name()},
                         {"state", StateOf(*brain, health)},
                         {"health", health ? health->health : 0.0f},
+                        {"shots", gun ? gun->shots() : 0},
                         {"position", Rounded(root ? root->position() : brain->transform().position())}});
       }
       burning = static_cast<int>(world->FindObjectsOfType<DroidDestroyer>().size());

@@ -22,6 +22,7 @@ bool WeaponAI::IsInRange(eng::Transform& target) {
 void WeaponAI::Fire() {
   if (!cooledDown() || !CanFire()) return;
   _isFiring = true;
+  ++shots_;
   _lastFireTime = time().time;
   if (eng::Animator* a = _animator.get()) a->SetTrigger("fire");
   // A sequence still winding down (a gatling's flash) starts over, stepped once a frame as ever.

@@ -44,6 +44,8 @@ class WeaponAI : public eng::Component, public IWeapon {
   void Seek(eng::Transform& target) override;
 
   bool isFiring() const { return _isFiring; }
+  // Shots this weapon has taken (each accepted Fire()).
+  int shots() const { return shots_; }
   float lastFireTime() const { return _lastFireTime; }
   eng::Transform& aim() { return weaponTransform ? *weaponTransform : transform(); }
 
@@ -55,6 +57,7 @@ class WeaponAI : public eng::Component, public IWeapon {
   // Returns false when the sequence has ended. The base one waits one frame and clears firing.
   virtual bool StepFireSequence();
   void StopFiring() { _isFiring = false; }
+  int shots_ = 0;
 
  private:
   class FireSequence final : public eng::SteppedSequence {
