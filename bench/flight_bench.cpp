@@ -1,6 +1,8 @@
 // What the flying hero costs: one physics step of the whole GamePlay level 1 with the eagle in the
 // air (input dispatch, flight model, effects, camera rig, HUD, radar, minimap, and the level's
-// enemies around it), headless; and a windowed frame of the same, which needs a display:
+// enemies around it), headless; the same in level 6 in a fight (every droid, turret and shooter
+// of the level awake and after the hero, which holds its fire key down: aim, shots, hits and
+// blasts); and a windowed frame of the first, which needs a display:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/flight_bench
 // (the windowed case skips itself without one). Counters: us_per_step and allocs_per_step
 // (heap allocations per steady step, counted by this program's operator new) headless,
@@ -22,6 +24,8 @@
 #include "engine/input/Input.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
+#include "game/enemies/AI.h"
+#include "game/enemies/AIActivator.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
 #include "game/weapons/DamageManager.h"
@@ -40,16 +44,17 @@ class Silence {
   eng::LogCapture capture_;
 };
 
-// Level 1 of the gameplay scene, its eagle lifted to about 20 m and circling slowly.
+// A level of the gameplay scene (level 1 unless told), its eagle lifted to about 20 m and
+// circling slowly.
 class FlyingLevel {
  public:
-  explicit FlyingLevel(eng::World& world) : world_(world) {
+  explicit FlyingLevel(eng::World& world, int level = 1) : world_(world) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "skypatrol_flight_bench";
     std::filesystem::create_directories(data);
     eng::DataDirectory::SetOverride(data.string());
     eng::ActivityBridge::Install(std::make_unique<eng::NullBridge>());
     content::RegisterContent(world);
-    game::GameManager::Instance().CurrentLevel = 1;
+    game::GameManager::Instance().CurrentLevel = level;
     world.LoadSceneImmediately(world.sceneRegistry().IndexOf("GamePlay"));
     eng::Input& input = eng::Input::Of(world);
     input.SetAxisValue("Shift", 1);
@@ -93,6 +98,38 @@ void BM_FlyingStep(benchmark::State& state) {
   if (!level.flying()) state.SkipWithError("the eagle stopped flying during the run");
 }
 BENCHMARK(BM_FlyingStep)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// Level 6 in a fight: every enemy is woken and told of the hero, and the fire key is held.
+void BM_FightingStep(benchmark::State& state) {
+  Silence quiet;
+  eng::World world;
+  world.app().headless = true;
+  FlyingLevel level(world, 6);
+  if (!level.flying()) {
+    state.SkipWithError("the eagle is not flying in level 6");
+    return;
+  }
+  for (game::AIActivator* sleeper : world.FindObjectsOfType<game::AIActivator>(true)) sleeper->Activate();
+  for (int i = 0; i < 50; ++i) level.Step();
+  for (game::AI* brain : world.FindObjectsOfType<game::AI>()) brain->OnSpotted();
+  eng::Input::Of(world).SetButton("Fire1", true);
+  // Pools, effect lists and the physics pair cache grow to the fight's size meanwhile (each kind of
+  // blast makes its pool when it first goes off).
+  for (int i = 0; i < 1500; ++i) level.Step();
+  const auto awake = [&world] { return static_cast<double>(world.FindObjectsOfType<game::AI>().size()); };
+  const double awakeAtStart = awake();
+  const long long allocationsBefore = bench::HeapAllocations();
+  const Clock::time_point begin = Clock::now();
+  for (auto _ : state) level.Step();
+  const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+  const double steps = static_cast<double>(state.iterations());
+  state.counters["us_per_step"] = steps > 0 ? seconds / steps * 1e6 : 0;
+  state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(bench::HeapAllocations() - allocationsBefore) / steps : 0;
+  state.counters["droids_awake"] = awakeAtStart;
+  state.counters["droids_awake_at_end"] = awake();
+  if (!level.flying()) state.SkipWithError("the eagle stopped flying during the run");
+}
+BENCHMARK(BM_FightingStep)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 void BM_FlyingWindowedFrame(benchmark::State& state) {
   Silence quiet;

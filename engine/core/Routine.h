@@ -16,6 +16,7 @@
 // stopped by handle; a disabled component keeps its sequences running.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -82,6 +83,11 @@ class Routine {
     std::function<bool()> condition;
     Routine* pendingChild = nullptr;  // set by `co_await childRoutine`
     std::coroutine_handle<promise_type> childHandle;
+
+    // Frames come from a free list of recycled frames by size, so a sequence that effects and
+    // shots start again and again (a pooled effect's lifetime watch) allocates nothing once warm.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -8,6 +8,69 @@
 
 namespace eng {
 
+namespace {
+
+// Recycled coroutine frames, by size in steps of 64 bytes up to 4 KiB (larger ones are not kept).
+// Frames live and die on the thread that runs the world's sequences; each thread keeps its own.
+class FrameRecycler {
+ public:
+  static constexpr std::size_t kStep = 64;
+  static constexpr std::size_t kClasses = 64;
+  static constexpr int kKeptPerClass = 256;
+
+  ~FrameRecycler() {
+    for (Free& list : free_) {
+      while (Block* b = list.head) {
+        list.head = b->next;
+        ::operator delete(b);
+      }
+    }
+  }
+  void* Take(std::size_t size) {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses) return ::operator new(size);
+    Free& list = free_[c];
+    if (Block* b = list.head) {
+      list.head = b->next;
+      --list.count;
+      return b;
+    }
+    return ::operator new((c + 1) * kStep);
+  }
+  void Give(void* frame, std::size_t size) noexcept {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses || free_[c].count >= kKeptPerClass) {
+      ::operator delete(frame);
+      return;
+    }
+    Block* b = static_cast<Block*>(frame);
+    b->next = free_[c].head;
+    free_[c].head = b;
+    ++free_[c].count;
+  }
+
+ private:
+  struct Block {
+    Block* next;
+  };
+  struct Free {
+    Block* head = nullptr;
+    int count = 0;
+  };
+  static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
+  Free free_[kClasses];
+};
+
+FrameRecycler& Recycler() {
+  thread_local FrameRecycler recycler;
+  return recycler;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return Recycler().Take(size); }
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { Recycler().Give(frame, size); }
+
 void Routine::promise_type::unhandled_exception() {
   try {
     throw;
@@ -186,12 +249,23 @@ size_t RoutineScheduler::runningCount() const {
 void RoutineScheduler::Collect() {
   if (passDepth_ > 0) return;  // a sequence is running: its frame must stay alive until it yields
   std::erase_if(stepped_, [](const SteppedEntry& e) { return e.stopped; });
-  auto dead = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; });
-  std::vector<Routine::Handle> finished;
-  for (auto it = dead; it != entries_.end(); ++it) finished.push_back(it->handle);
-  entries_.erase(dead, entries_.end());
+  // Stopped entries leave the list in place, keeping the order of the others; their frames go in
+  // a kept list (no buffer per collection).
+  std::vector<Routine::Handle>& finished = finished_;
+  if (!finished.empty()) return;  // a frame being destroyed below asked for a collection
+  size_t kept = 0;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].stopped) {
+      finished.push_back(entries_[i].handle);
+    } else {
+      if (kept != i) entries_[kept] = std::move(entries_[i]);
+      ++kept;
+    }
+  }
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
   // Destroying a frame runs its destructors, which may stop other sequences: do it last.
-  for (Routine::Handle h : finished) h.destroy();
+  for (size_t i = 0; i < finished.size(); ++i) finished[i].destroy();
+  finished.clear();
 }
 
 void RoutineScheduler::Invoke(Component* owner, std::string key, std::function<void()> call, float delay,

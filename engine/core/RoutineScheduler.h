@@ -76,6 +76,7 @@ class RoutineScheduler {
   void Collect();
 
   std::vector<Entry> entries_;
+  std::vector<Routine::Handle> finished_;  // frames of the sequences being collected
   std::vector<SteppedEntry> stepped_;
   std::vector<InvokeEntry> invokes_;
   RoutineId nextId_ = 1;

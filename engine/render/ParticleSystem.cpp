@@ -27,9 +27,14 @@ void ParticleSystem::OnDisable() {
   state_ = State::Stopped;
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
-  if (!withChildren) return {this};
-  return gameObject().GetComponentsInChildren<ParticleSystem>(true);
+const std::vector<ParticleSystem*>& ParticleSystem::Family(bool withChildren) const {
+  if (withChildren) {
+    gameObject().GetComponentsInChildren<ParticleSystem>(family_, true);
+  } else {
+    family_.clear();
+    family_.push_back(const_cast<ParticleSystem*>(this));
+  }
+  return family_;
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -73,7 +78,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
   if (isEmitting() || !particles_.empty()) return true;
   if (state_ == State::Paused && (loop || elapsed_ < startDelay + duration)) return true;
   if (!withChildren) return false;
-  for (const ParticleSystem* s : gameObject().GetComponentsInChildren<ParticleSystem>(true)) {
+  for (const ParticleSystem* s : Family(true)) {
     if (s != this && s->IsAlive(false)) return true;
   }
   return false;

@@ -109,7 +109,10 @@ class ParticleSystem : public Component {
  private:
   enum class State { Stopped, Playing, Paused };
 
-  std::vector<ParticleSystem*> Family(bool withChildren);
+  // This system, and with `withChildren` those of its children too, inactive ones included; the
+  // list is kept from call to call, so that playing or checking an effect allocates nothing.
+  const std::vector<ParticleSystem*>& Family(bool withChildren) const;
+  mutable std::vector<ParticleSystem*> family_;
   void AgeParticles(float dt);
   void EmitOver(float from, float to);
   void Spawn();

@@ -64,10 +64,26 @@ class UIEventOf {
   void Invoke(Args... args) const {
     if (!state_) return;
     const std::shared_ptr<State> keepAlive = state_;  // survives the owner's destruction
-    const std::vector<std::shared_ptr<Entry>> calls = Snapshot(*keepAlive);
-    for (const auto& entry : calls) {
-      if (!entry->removed && entry->callback) entry->callback(args...);
+    State& state = *keepAlive;
+    if (state.invoking) {
+      // A listener invoked this event again: the outer call's list is in use, this one has its own.
+      const std::vector<std::shared_ptr<Entry>> calls = Snapshot(state);
+      Call(calls, args...);
+      return;
     }
+    // The call list is kept from one call to the next, so a button pressed every frame (a fire
+    // key held down) allocates nothing.
+    struct Invoking {
+      State& state;
+      explicit Invoking(State& s) : state(s) { state.invoking = true; }
+      ~Invoking() {
+        state.calls.clear();
+        state.invoking = false;
+      }
+    } invoking(state);
+    state.calls.assign(state.persistent.begin(), state.persistent.end());
+    state.calls.insert(state.calls.end(), state.runtime.begin(), state.runtime.end());
+    Call(state.calls, args...);
   }
 
   int persistentListenerCount() const { return state_ ? static_cast<int>(state_->persistent.size()) : 0; }
@@ -91,8 +107,15 @@ class UIEventOf {
   struct State {
     std::vector<std::shared_ptr<Entry>> persistent;
     std::vector<std::shared_ptr<Entry>> runtime;
+    std::vector<std::shared_ptr<Entry>> calls;  // the list of the call under way
+    bool invoking = false;
     ListenerId nextId = 1;
   };
+  static void Call(const std::vector<std::shared_ptr<Entry>>& calls, Args... args) {
+    for (const auto& entry : calls) {
+      if (!entry->removed && entry->callback) entry->callback(args...);
+    }
+  }
 
   std::vector<std::shared_ptr<Entry>>& persistent() { return EnsureState().persistent; }
   std::vector<std::shared_ptr<Entry>>& runtime() { return EnsureState().runtime; }

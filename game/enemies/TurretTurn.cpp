@@ -31,7 +31,8 @@ void TurretTurn::SearchOnce() {
   eng::GameObject* best = nullptr;
   if (!EnemiesTag.empty()) {
     const eng::Vec3 at = transform().position();
-    for (eng::GameObject* enemy : world().FindGameObjectsWithTag(EnemiesTag)) {
+    world().FindGameObjectsWithTag(EnemiesTag, candidates_);
+    for (eng::GameObject* enemy : candidates_) {
       const float s = eng::math::SqrMagnitude(enemy->transform().position() - at);
       if (s < range && s < TargetDistance) {
         TargetDistance = s;

@@ -56,6 +56,7 @@ class TurretTurn : public eng::Component {
   void SearchOnce();
 
  private:
+  std::vector<eng::GameObject*> candidates_;  // kept from search to search
   void Idle(float step);
   void Track(eng::Transform& target, float step);
   void FireGuns();

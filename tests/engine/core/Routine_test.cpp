@@ -46,6 +46,11 @@ struct Sequencer : Component {
     co_await WaitUntil(reached);
     log.push_back("owned");
   }
+  // A short watch like a pooled effect's: one frame, then done.
+  Routine Blink() {
+    ++ticks;
+    co_await NextFrame{};
+  }
   Routine Fixed() {
     co_await WaitForFixedUpdate{};
     log.push_back("fixed " + std::to_string(time().fixedStepCount));
@@ -261,6 +266,20 @@ class Stepper : public Component, public SteppedSequence {
     if (journal) journal->push_back(what);
   }
 };
+
+TEST(Routines, ASequenceStartedAgainAndAgainAllocatesNothingOnceWarm) {
+  World world;
+  Sequencer& s = MakeSequencer(world);
+  const auto aFewFrames = [&] {
+    for (int i = 0; i < 20; ++i) {
+      s.StartCoroutine(s.Blink());
+      world.Step(0.02);
+    }
+  };
+  aFewFrames();  // the scheduler's lists and the recycled frames grow to their size
+  EXPECT_EQ(test::AllocationsDuring(aFewFrames), 0u) << "a finished sequence's frame serves the next one";
+  EXPECT_EQ(s.ticks, 40);
+}
 
 TEST(SteppedSequences, StepLikeACoroutineWaitingFrameByFrameAfterTheFramesUpdates) {
   World world;

@@ -5,8 +5,37 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/AllocationCounter.h"  // tests/engine/physics
+
 namespace eng {
 namespace {
+
+TEST(UIEvent, AnEventInvokedEveryFrameAllocatesNothingOnceWarm) {
+  UIEvent event;
+  int calls = 0;
+  event.AddPersistentListener([&] { ++calls; }, "Hud.Fire");
+  event.AddListener([&] { ++calls; });
+  event.Invoke();  // the kept call list grows to its size
+  EXPECT_EQ(test::AllocationsDuring([&] {
+              for (int i = 0; i < 100; ++i) event.Invoke();
+            }),
+            0u)
+      << "a fire key held down presses the fire button every frame";
+  EXPECT_EQ(calls, 202);
+}
+
+TEST(UIEvent, AListenerMayInvokeTheEventAgainAndTheOuterCallGoesOn) {
+  UIEvent event;
+  std::vector<std::string> calls;
+  int depth = 0;
+  event.AddListener([&] {
+    calls.push_back("first " + std::to_string(depth));
+    if (depth++ == 0) event.Invoke();
+  });
+  event.AddListener([&] { calls.push_back("second"); });
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first 0", "first 1", "second", "second"}));
+}
 
 TEST(UIEvent, RemovingRunTimeListenersKeepsTheSceneBoundOnes) {
   UIEvent event;
