@@ -93,7 +93,9 @@ void WeaponLauncher::CheckLockLoss() {
   const eng::Vec3 to = target->transform().position() - transform().position();
   const bool outOfRange = eng::math::Distance(target->transform().position(), transform().position()) > DistanceLock;
   const bool outOfCone = !(eng::math::Dot(transform().forward(), eng::math::Normalized(to)) > AimDirection);
-  if (outOfRange || outOfCone) Unlock();
+  // A target switched off (gone back to its pool, or a wreck put away) is no target any more.
+  const bool gone = !target->activeInHierarchy();
+  if (outOfRange || outOfCone || gone) Unlock();
 }
 
 void WeaponLauncher::Reload() {

@@ -182,6 +182,9 @@ TEST_F(WeaponsTest, LocksWaitForTimeToLockAndStopShortOfTheSeekerDistance) {
   EXPECT_EQ(gun.target, nullptr) << "a new lock waits TimeToLock after the loss";
   Frames(30);
   EXPECT_EQ(gun.target.get(), &near);
+  near.SetActive(false);  // back in its pool
+  Frames(1);
+  EXPECT_EQ(gun.target, nullptr) << "a switched-off target is let go";
 }
 
 TEST_F(WeaponsTest, AlarmsStayOnUntilTheLastFollowerCancels) {
