@@ -78,6 +78,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, std::ostre
 
   CLI::App cli{"Sky Patrol: fly, drive and fight through levels against the clock.", "skypatrol"};
   cli.add_flag("--headless", o.headless, "No window, no GL, no sound device; same game loop");
+  cli.add_flag("--debug", o.debug, "Developer controls on the gameplay HUD (a button that completes the current objective)");
   cli.add_option("--data-dir", dataDir, "Persistent data directory (progress file, preferences store, settings file)")
       ->type_name("DIR");
   cli.add_option("--scene", o.scene, "Start in this scene instead of build index 0")->type_name("NAME");

@@ -111,6 +111,7 @@ void Program::ApplyServices() {
   eng::files::RemoveStaleTemporaries(eng::DataDirectory::Path());
   eng::StartupOptions::Current().level = options_.level;
   eng::StartupOptions::Current().scene = options_.scene;
+  eng::StartupOptions::Current().debug = options_.debug;
   LocateFiles();
   if (options_.today) eng::LocalClock::SetFixed(*options_.today);
   // The session exists from the start, so that every snapshot reports it.

@@ -14,6 +14,7 @@ enum class ChannelKind { Shell, Record, None };
 
 struct ProgramOptions {
   bool headless = false;                   // no window, no GL, no sound device
+  bool debug = false;                      // the developer's controls on the HUD
   std::filesystem::path dataDir;           // empty: the platform's data directory (and the
                                            // settings in the configuration directory)
   std::string scene;                       // empty: build index 0

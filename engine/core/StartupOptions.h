@@ -12,6 +12,7 @@ namespace eng {
 struct StartupOptions {
   int level = -1;     // --level: the chosen level, 1-based; -1 when the command line gave none
   std::string scene;  // --scene: the first scene's name; empty means build index 0
+  bool debug = false; // --debug: developer controls (the HUD's objective shortcut); off for players
   std::filesystem::path programData;  // the files installed with the program (share/skypatrol); empty: none
 
   // The options of this run (defaults until the program sets them); kept in the run state.

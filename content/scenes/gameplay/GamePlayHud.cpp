@@ -6,6 +6,7 @@
 #include "content/scenes/gameplay/RobotLevels.h"
 #include "content/scenes/settings/SettingsScreen.h"
 #include "content/ui/UiKit.h"
+#include "engine/core/StartupOptions.h"
 
 namespace content::scenes {
 namespace {
@@ -83,9 +84,12 @@ game::Game_Dialogues BuildHud(eng::Scene& scene, Controller& controller, game::N
   TopBar(canvas, d);
   eng::Button& pauseButton = CaptionButton(canvas, "PauseButton", {{1, 1}, {-16, -16}, {150, 60}}, "暂停", nullptr, "",
                                            HudButtonLook());
-  // A shortcut past an objective, for trying levels out (scripts send TaskComplete instead).
-  CaptionButton(canvas, "TaskButton", {{1, 0}, {-16, 24}, {200, 60}}, "完成目标",
-                Call(demo, &game::NimboDemo::TaskComplete), "NimboDemo.TaskComplete", HudButtonLook());
+  // A shortcut past an objective, for trying levels out with --debug (scripts send TaskComplete
+  // instead); a player's HUD has none.
+  if (eng::StartupOptions::Current().debug) {
+    CaptionButton(canvas, "TaskButton", {{1, 0}, {-16, 24}, {200, 60}}, "完成目标",
+                  Call(demo, &game::NimboDemo::TaskComplete), "NimboDemo.TaskComplete", HudButtonLook());
+  }
   BuildWeaponsHud(canvas, controller);
   BuildHeroControls(canvas, controller);
   BuildRobotControls(canvas);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/StartupOptions.h"
+
 #include "content/ContentFixture.h"
 #include "content/catalog/Levels.h"
 #include "engine/ui/RectTransform.h"
@@ -47,7 +49,13 @@ TEST_F(GamePlayScene, EveryLevelIsConfiguredWithoutWarnings) {
   }
 }
 
+TEST_F(GamePlayScene, APlayersHudHasNoObjectiveShortcut) {
+  Play(1);
+  EXPECT_EQ(world_.FindIncludingInactive("Canvas/TaskButton"), nullptr) << "only --debug gives the HUD 完成目标";
+}
+
 TEST_F(GamePlayScene, TheTaskButtonAndThePanelButtonsPlayALevelThrough) {
+  eng::StartupOptions::Current().debug = true;  // --debug
   Play(1);
   ASSERT_TRUE(eng::UIRaycaster::ClickPath(world_, "Canvas/TaskButton"));
   ASSERT_TRUE(eng::UIRaycaster::ClickPath(world_, "Canvas/TaskButton"));
@@ -75,6 +83,7 @@ TEST_F(GamePlayScene, PauseShowsTheMenuAndResumeHidesIt) {
 // With a real mouse: the pause screen lies over the whole HUD, so the HUD's own buttons under it
 // cannot be pressed (the objective button once won a level under the pause menu).
 TEST_F(GamePlayScene, WhilePausedNothingUnderThePauseScreenTakesAPress) {
+  eng::StartupOptions::Current().debug = true;  // the objective shortcut is among what lies under it
   Play(1);
   ASSERT_TRUE(eng::UIRaycaster::ClickPath(world_, "Canvas/PauseButton"));
   eng::GameObject* pauseMenu = world_.Find("Canvas/PauseMenu");
