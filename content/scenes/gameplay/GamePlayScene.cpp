@@ -21,6 +21,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/NimboDemo.h"
 #include "game/flow/Nimbo_GameController.h"
+#include "game/flow/ObjectiveMarker.h"
 #include "game/hero/HelicopterInputModel.h"
 #include "game/hero/InputController.h"
 #include "game/settings/ControlSettings.h"
@@ -111,6 +112,8 @@ eng::SceneBuild BuildGamePlayScene(eng::Scene& scene) {
   BuildInput(scene);
   game::Nimbo_GameController& controller =
       Build(scene, "GameController").Tag("GameController").Add<game::Nimbo_GameController>();
+  // The way to the current objective, on the screen.
+  controller.gameObject().AddComponent<game::ObjectiveMarker>().Controller = controller;
   BuildHeroRig(scene, controller);
   controller.PreviousScene = game::Scenes::MainMenu;
   controller.NextScene = game::Scenes::GamePlay;
