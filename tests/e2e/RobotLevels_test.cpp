@@ -63,3 +63,30 @@ TEST(RobotLevels, LevelEightIsWonOnFootWhileTheTanksDriveTheirRoutes) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The screen tells the robot's player how to use the mech: at its mount point how to climb in,
+// nothing while it climbs in and sits down, and at the controls how to climb out.
+TEST(RobotLevels, TheScreenSaysHowToClimbIntoTheMechAndOutOfIt) {
+  const std::string script = "{\"t\":0.5,\"axis\":\"Vertical\",\"value\":1}\n{\"t\":3.5,\"axis\":\"Vertical\",\"value\":0}\n"
+                             "{\"t\":4.0,\"key\":\"E\",\"down\":true}\n{\"t\":4.1,\"key\":\"E\",\"down\":false}\n";
+  const struct {
+    double seconds;
+    nlohmann::json prompt;
+  } cases[] = {{1.0, nullptr}, {3.9, "按 E 登机"}, {6.0, nullptr}, {12.0, "按住 F 离开机甲"}};
+  for (const auto& c : cases) {
+    TempDirectory work;
+    const std::string file = WriteFile(work, "mech.jsonl", script);
+    const RunResult run = RunGame({"--headless", "--scene", "GamePlay", "--level", "7", "--frame-time", "0.02", "--script", file,
+                                   "--seconds", std::to_string(c.seconds), "--dump-state", (work / "s.json").string()},
+                                  work);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const nlohmann::json state = nlohmann::json::parse(ReadFile((work / "s.json").string()));
+    EXPECT_EQ(state["mechPrompt"], c.prompt) << "after " << c.seconds << " s";
+  }
+}
+
+}  // namespace
+}  // namespace e2e

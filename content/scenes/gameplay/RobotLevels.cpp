@@ -14,6 +14,7 @@
 #include "game/hero/MechControll.h"
 #include "game/hero/UnitMovement.h"
 #include "game/hero/cameraFollow.h"
+#include "game/hud/MechPrompt.h"
 
 namespace content::scenes {
 namespace {
@@ -80,6 +81,10 @@ void BuildRobotControls(eng::GameObject& canvas) {
   HoldButton(set, "LeaveMech", {{1, 0}, {-380, 220}, {120, 70}}, "离开", game::LocomotionPlayer::kLeaveButton);
   HoldButton(set, "MechFire", {{1, 0}, {-250, 130}, {120, 70}}, "开炮", game::MechControll::kFireButton);
   set.Active(false);
+  // What the mech lets the robot do now, for either scheme, above the objective's line.
+  eng::Text& prompt = ui::Label(canvas, "MechPrompt", {{0.5f, 0}, {0, 110}, {600, 50}}, "", 32, ui::palette::kGold);
+  canvas.AddComponent<game::MechPrompt>().Prompt = prompt;
+  prompt.gameObject().SetActive(false);
 }
 
 void BuildRobotLevelContent(ObjectBuilder& level, const catalog::LevelRow& row) {
