@@ -12,7 +12,7 @@ std::span<const LevelRow> Levels() {
           .world = {.seed = 1101, .flatRadius = 175, .hillHeight = 38,
                     .blocksX = 6, .blocksZ = 5, .blockSize = 34, .roadWidth = 8, .buildingMin = 8, .buildingMax = 42,
                     .parkShare = 0.2f, .bridges = 2, .harbour = true, .grass = {0.33f, 0.52f, 0.25f, 1}},
-          .droids = {{.templateName = "HoverDroid", .at = {-31, 1.5f, 20}, .yaw = 180}},
+          .droids = {{.templateName = "HoverDroid", .at = {12, 1.5f, 14}, .yaw = 215}},
       },
       {
           .name = "Level2",
@@ -26,8 +26,9 @@ std::span<const LevelRow> Levels() {
                     .blocksX = 7, .blocksZ = 5, .blockSize = 32, .roadWidth = 9, .buildingMin = 7, .buildingMax = 36,
                     .parkShare = 0.15f, .bridges = 3, .grass = {0.36f, 0.54f, 0.26f, 1},
                     .sunYaw = 30},
-          .droids = {{.templateName = "HoverDroid", .at = {-55, 1.5f, 40}, .yaw = 90},
-                     {.templateName = "WheelerDroid", .at = {60, 0.6f, 50}, .yaw = -90}},
+          .droids = {{.templateName = "HoverDroid", .at = {3, 1.5f, 22}, .yaw = 225},
+                     {.templateName = "HoverDroid", .at = {9, 1.5f, 18}, .yaw = 225},
+                     {.templateName = "WheelerDroid", .at = {30, 0.6f, 18}, .yaw = -30}},
       },
       {
           .name = "Level3",

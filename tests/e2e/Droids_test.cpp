@@ -45,21 +45,14 @@ std::vector<std::string> LinesStartingWith(const std::string& log, const std::st
   return lines;
 }
 
-// Level 1: climb, slide left to the droid's line, fly up towards it, land and shoot.
+// Level 1: climb, slide right to the droid's line, hover a while, fly up towards it and shoot it as it comes.
 const std::string kHuntTheDroid = R"({"t":0.5,"axis":"Shift","value":1}
 {"t":1.68,"axis":"Shift","value":0}
 {"t":4.18,"axis":"Slow","value":1}
-{"t":4.18,"axis":"Horizontal","value":-1}
-{"t":16.5,"axis":"Horizontal","value":0}
-{"t":19.5,"axis":"Vertical","value":1}
-{"t":24.6,"axis":"Vertical","value":0}
-{"t":24.7,"axis":"Shift","value":-1}
-{"t":25.95,"axis":"Shift","value":0}
-{"t":31.00,"click":"Canvas/FireButton"}
-{"t":31.30,"click":"Canvas/FireButton"}
-{"t":31.60,"click":"Canvas/FireButton"}
-{"t":31.90,"click":"Canvas/FireButton"}
-{"t":32.20,"click":"Canvas/FireButton"}
+{"t":4.18,"axis":"Horizontal","value":1}
+{"t":9.0,"axis":"Horizontal","value":0}
+{"t":24.0,"axis":"Vertical","value":1}
+{"t":28.0,"axis":"Vertical","value":0}
 {"t":32.50,"click":"Canvas/FireButton"}
 {"t":32.80,"click":"Canvas/FireButton"}
 {"t":33.10,"click":"Canvas/FireButton"}
