@@ -63,9 +63,8 @@ struct LevelRow {
   std::vector<MechPlacement> mechs{};      // robot levels: mechs to climb into
   std::vector<TankPlacement> tanks{};      // robot levels: tanks on their routes
   WorldRow world{};                        // the terrain, city and sun it is played in
-  // The droids, turrets and grounded shooters that fight back: far from the spawn point and off
-  // the lines the hero fires along to the objectives, so the level's own fights stay as they
-  // were; they wake when the hero flies out to them.
+  // The droids, turrets and grounded shooters that fight back: on the way between the objectives
+  // and round them; they wake when the hero comes near.
   std::vector<DroidPlacement> droids{};
 };
 
