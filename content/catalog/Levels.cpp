@@ -114,8 +114,10 @@ std::span<const LevelRow> Levels() {
           .world = {.seed = 7707, .flatRadius = 160, .hillHeight = 56,
                     .blocksX = 5, .blocksZ = 4, .blockSize = 34, .roadWidth = 9, .buildingMin = 8, .buildingMax = 34,
                     .parkShare = 0.25f, .bridges = 2, .grass = {0.34f, 0.5f, 0.26f, 1}},
-          .droids = {{.templateName = "HoverDroid", .at = {-65, 1.5f, 40}, .yaw = 90},
-                     {.templateName = "SentryDroid", .at = {65, 0, 50}, .yaw = -90}},
+          .droids = {{.templateName = "Turret", .at = {-8, 0, -8}, .yaw = 160},
+                     {.templateName = "HoverDroid", .at = {-6, 1.5f, 21}, .yaw = 90},
+                     {.templateName = "HoverDroid", .at = {8, 1.5f, 22}, .yaw = 180},
+                     {.templateName = "SentryDroid", .at = {9, 0, 31}, .yaw = -135}},
       },
       {
           .name = "Level8",
