@@ -133,9 +133,13 @@ std::span<const LevelRow> Levels() {
           .world = {.seed = 8828, .flatRadius = 165, .hillHeight = 60,
                     .blocksX = 7, .blocksZ = 5, .blockSize = 34, .roadWidth = 9, .buildingMin = 8, .buildingMax = 40,
                     .parkShare = 0.2f, .bridges = 2, .harbour = true, .grass = {0.32f, 0.49f, 0.25f, 1}},
-          .droids = {{.templateName = "HunterDroid", .at = {-75, 1.5f, 20}, .yaw = 90},
-                     {.templateName = "WheelerDroid", .at = {75, 0.6f, -10}, .yaw = -90},
-                     {.templateName = "Turret", .at = {-60, 0, 55}, .yaw = 135}},
+          .droids = {{.templateName = "HoverDroid", .at = {-13, 1.5f, -20}, .yaw = 90},
+                     {.templateName = "HunterDroid", .at = {-10, 1.5f, -6}, .yaw = 100},
+                     {.templateName = "HunterDroid", .at = {10, 1.5f, -4}, .yaw = 180},
+                     {.templateName = "Turret", .at = {-12, 0, 24}, .yaw = 110},
+                     {.templateName = "HoverDroid", .at = {-8, 1.5f, 28}, .yaw = 90},
+                     {.templateName = "LaserDroid", .at = {9, 0, 38}, .yaw = -120},
+                     {.templateName = "SentryDroid", .at = {-7, 0, 38}, .yaw = 150}},
       },
   };
   return levels;
