@@ -100,8 +100,11 @@ std::span<const LevelRow> Levels() {
                      {.templateName = "GroundedShooter", .at = {80, 0, 50}, .yaw = -90}},
       },
       // The robot levels: the hero walks, and climbs into the mech standing before it. Their
-      // worlds are smaller towns between higher hills; their droids stand far to the sides of the
-      // robot's way, behind the tanks' routes.
+      // worlds are smaller towns between higher hills; their droids, turrets and sentries stand on
+      // the robot's way, by the mech and round the enemy robots. Level 7's droids keep their
+      // spheres (wake and spot) off the line the mech fires along at the waiting tank: a mech shell
+      // bursts on the first trigger it touches. A turret fires at the robot from about 10 to 15 m:
+      // nearer, the robot's feet are below its barrel's reach.
       {
           .name = "Level7",
           .spawn = {0, 0, -32},
