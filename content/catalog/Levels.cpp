@@ -101,8 +101,11 @@ std::span<const LevelRow> Levels() {
                      {.templateName = "GroundedShooter", .at = {80, 0, 50}, .yaw = -90}},
       },
       // The robot levels: the hero walks, and climbs into the mech standing before it. Their
-      // worlds are smaller towns between higher hills; their droids stand far to the sides of the
-      // robot's way, behind the tanks' routes.
+      // worlds are smaller towns between higher hills; their droids, turrets and sentries stand on
+      // the robot's way, by the mech and round the enemy robots. Level 7's droids keep their
+      // spheres (wake and spot) off the line the mech fires along at the waiting tank: a mech shell
+      // bursts on the first trigger it touches. A turret fires at the robot from about 10 to 15 m:
+      // nearer, the robot's feet are below its barrel's reach.
       {
           .name = "Level7",
           .spawn = {0, 0, -32},
@@ -115,8 +118,10 @@ std::span<const LevelRow> Levels() {
           .world = {.seed = 7707, .flatRadius = 160, .hillHeight = 56,
                     .blocksX = 5, .blocksZ = 4, .blockSize = 34, .roadWidth = 9, .buildingMin = 8, .buildingMax = 34,
                     .parkShare = 0.25f, .bridges = 2, .grass = {0.34f, 0.5f, 0.26f, 1}},
-          .droids = {{.templateName = "HoverDroid", .at = {-65, 1.5f, 40}, .yaw = 90},
-                     {.templateName = "SentryDroid", .at = {65, 0, 50}, .yaw = -90}},
+          .droids = {{.templateName = "Turret", .at = {-8, 0, -8}, .yaw = 160},
+                     {.templateName = "HoverDroid", .at = {-6, 1.5f, 21}, .yaw = 90},
+                     {.templateName = "HoverDroid", .at = {8, 1.5f, 22}, .yaw = 180},
+                     {.templateName = "SentryDroid", .at = {9, 0, 31}, .yaw = -135}},
       },
       {
           .name = "Level8",
@@ -132,9 +137,13 @@ std::span<const LevelRow> Levels() {
           .world = {.seed = 8828, .flatRadius = 165, .hillHeight = 60,
                     .blocksX = 7, .blocksZ = 5, .blockSize = 34, .roadWidth = 9, .buildingMin = 8, .buildingMax = 40,
                     .parkShare = 0.2f, .bridges = 2, .harbour = true, .grass = {0.32f, 0.49f, 0.25f, 1}},
-          .droids = {{.templateName = "HunterDroid", .at = {-75, 1.5f, 20}, .yaw = 90},
-                     {.templateName = "WheelerDroid", .at = {75, 0.6f, -10}, .yaw = -90},
-                     {.templateName = "Turret", .at = {-60, 0, 55}, .yaw = 135}},
+          .droids = {{.templateName = "HoverDroid", .at = {-13, 1.5f, -20}, .yaw = 90},
+                     {.templateName = "HunterDroid", .at = {-10, 1.5f, -6}, .yaw = 100},
+                     {.templateName = "HunterDroid", .at = {10, 1.5f, -4}, .yaw = 180},
+                     {.templateName = "Turret", .at = {-12, 0, 24}, .yaw = 110},
+                     {.templateName = "HoverDroid", .at = {-8, 1.5f, 28}, .yaw = 90},
+                     {.templateName = "LaserDroid", .at = {9, 0, 38}, .yaw = -120},
+                     {.templateName = "SentryDroid", .at = {-7, 0, 38}, .yaw = 150}},
       },
   };
   return levels;
