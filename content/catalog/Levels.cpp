@@ -38,9 +38,15 @@ std::span<const LevelRow> Levels() {
           .world = {.seed = 3303, .flatRadius = 170, .hillHeight = 44,
                     .blocksX = 5, .blocksZ = 5, .blockSize = 36, .roadWidth = 8, .buildingMin = 6, .buildingMax = 30,
                     .parkShare = 0.25f, .bridges = 1, .harbour = true, .grass = {0.31f, 0.5f, 0.27f, 1}},
-          .droids = {{.templateName = "HoverDroid", .at = {40, 1.5f, 30}, .yaw = -90},
-                     {.templateName = "HoverDroid", .at = {45, 1.5f, -10}, .yaw = -90},
-                     {.templateName = "SentryDroid", .at = {60, 0, 60}, .yaw = 180}},
+          // On the way to the warehouse two hovering droids and a hunter, a sentry on the way to the
+          // harbour, and round its guns a turret and a shooter. A turret's arc does not reach across due
+          // south (its angles do not wrap there), so the turret faces east, towards the hero's way in.
+          .droids = {{.templateName = "HoverDroid", .at = {-16, 1.5f, -17}, .yaw = 140},
+                     {.templateName = "HoverDroid", .at = {-22, 1.5f, -8}, .yaw = 150},
+                     {.templateName = "HunterDroid", .at = {-45, 1.5f, 12}, .yaw = 120},
+                     {.templateName = "SentryDroid", .at = {-28, 0, 28}, .yaw = 200},
+                     {.templateName = "Turret", .at = {-55, 0, 45}, .yaw = 100},
+                     {.templateName = "GroundedShooter", .at = {-36, 0, 53}, .yaw = 210}},
       },
       {
           .name = "Level4",
@@ -52,10 +58,15 @@ std::span<const LevelRow> Levels() {
           .world = {.seed = 4404, .flatRadius = 175, .hillHeight = 34,
                     .blocksX = 6, .blocksZ = 6, .blockSize = 34, .roadWidth = 8, .buildingMin = 8, .buildingMax = 40,
                     .parkShare = 0.2f, .bridges = 2, .grass = {0.35f, 0.5f, 0.24f, 1}},
-          .droids = {{.templateName = "HunterDroid", .at = {-50, 1.5f, -20}, .yaw = 90},
-                     {.templateName = "WheelerDroid", .at = {50, 0.6f, 20}, .yaw = -90},
-                     {.templateName = "SentryDroid", .at = {45, 0, 50}, .yaw = 180},
-                     {.templateName = "Turret", .at = {40, 0, -35}, .yaw = -90}},
+          // On the convoy's way a hovering droid and a hunter, a sentry and a wheeled gatling on the way
+          // to the roadblock, and round it a hunter, a turret (facing east, as level 3's) and a shooter.
+          .droids = {{.templateName = "HoverDroid", .at = {8, 1.5f, -6}, .yaw = 180},
+                     {.templateName = "HunterDroid", .at = {13, 1.5f, -1}, .yaw = 190},
+                     {.templateName = "SentryDroid", .at = {-4, 0, 20}, .yaw = 135},
+                     {.templateName = "WheelerDroid", .at = {-8, 0.6f, 27}, .yaw = 135},
+                     {.templateName = "HunterDroid", .at = {-26, 1.5f, 18}, .yaw = 110},
+                     {.templateName = "Turret", .at = {-27, 0, 33}, .yaw = 100},
+                     {.templateName = "GroundedShooter", .at = {-6, 0, 40}, .yaw = 210}},
       },
       {
           .name = "Level5",

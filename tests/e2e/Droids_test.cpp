@@ -120,12 +120,13 @@ TEST(Droids, AFarDroidSleepsUntilTheHeroFliesNearThenFightsAndBurnsOut) {
   EXPECT_NE(after.state["session"]["GameStatus"], "Loose") << "the hero survived";
 }
 
-// Level 4: climb and slide right towards the turret.
+// Level 4: climb, turn left and fly towards the turret beside the roadblock.
 const std::string kVisitTheTurret = R"({"t":0.5,"axis":"Shift","value":1}
-{"t":1.68,"axis":"Shift","value":0}
-{"t":4.18,"axis":"Slow","value":1}
-{"t":4.18,"axis":"Horizontal","value":1}
-{"t":12.5,"axis":"Horizontal","value":0}
+{"t":2.3,"axis":"Shift","value":0}
+{"t":3.0,"axis":"TurnForce","value":1}
+{"t":4.2,"axis":"TurnForce","value":0}
+{"t":4.2,"axis":"Vertical","value":1}
+{"t":9.4,"axis":"Vertical","value":0}
 )";
 
 TEST(Droids, ATurretFiresAtTheHeroOnlyOnceItIsInRange) {
