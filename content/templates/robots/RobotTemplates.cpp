@@ -134,7 +134,9 @@ void RegisterMech(eng::World& world) {
   const Material shellLook = Coloured("MechShell", eng::Color(1, 0.6f, 0.1f, 1));
   world.templates().Add(row.shellTemplate, [&row, shellLook](eng::GameObject& root) {
     ObjectBuilder shell(root);
-    shell.Tag(std::string(game::tags::Shell));
+    // On the projectiles' layer: it flies through droids' wake and spot spheres instead of
+    // bursting on the first one it enters.
+    shell.Tag(std::string(game::tags::Shell)).Layer(kProjectileLayer);
     shell.Add<eng::MeshRenderer>(eng::Mesh::Sphere(0.3f)).SetSharedMaterial(shellLook);
     shell.With<eng::SphereCollider>([](eng::SphereCollider& c) {
       c.radius = 0.2f;
