@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
+#include "content/catalog/Droids.h"
 #include "content/catalog/Levels.h"
 
 namespace e2e {
@@ -164,6 +165,83 @@ TEST_P(Playthrough, WinsItsLevelByInputAlone) {
     EXPECT_NE(run.out.find("[info] 切换机器人", car == std::string::npos ? 0 : car), std::string::npos);
   }
 }
+
+// The playthroughs fight as a player must: the hero is hurt on the way and destroys at least one
+// droid or tank, and no level ends with all its droids still asleep.
+int DroidsPlacedIn(int level) {
+  int n = 0;
+  for (const content::catalog::DroidPlacement& p : content::catalog::Levels()[static_cast<size_t>(level - 1)].droids) {
+    n += content::catalog::FindDroid(p.templateName) ? 1 : 0;
+  }
+  return n;
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+class FightingPlaythrough : public testing::TestWithParam<int> {};
+
+TEST_P(FightingPlaythrough, HurtsTheHeroAndDestroysAnEnemyOnTheWay) {
+  const int level = GetParam();
+  const std::filesystem::path file = std::filesystem::path(SKYPATROL_SOURCE_DIR) / "content" / "playthroughs" /
+                                     ("level" + std::to_string(level) + ".jsonl");
+  TempDirectory work;
+  const RunResult run = PlayLevel(work, level, file.string());
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  const nlohmann::json state = Dump(work);
+  EXPECT_LT(state["feedback"]["healthFraction"].get<double>(), 1.0) << "level " << level << ": the hero was never hurt";
+  const int placed = DroidsPlacedIn(level);
+  int standing = 0, asleep = 0;
+  if (state.contains("droids") && state["droids"].is_object()) {
+    for (const nlohmann::json& droid : state["droids"]["list"]) {
+      standing += droid["state"] != "dead" ? 1 : 0;
+      asleep += droid["state"] == "asleep" ? 1 : 0;
+    }
+  } else {
+    asleep = standing = placed;  // no droid ever woke to report
+  }
+  const int destroyed = placed - standing + Count(run.out, "[info] Tank destroyed: ");
+  EXPECT_GE(destroyed, 1) << "level " << level << ": no droid or tank destroyed on the way";
+  if (placed > 0) {
+    EXPECT_LT(asleep, placed) << "level " << level << ": every droid slept through the level";
+  }
+}
+
+// The enemies are dangerous: a player who plays a level's way without ever firing is destroyed
+// (not timed out) in these levels.
+class UnarmedPlaythrough : public testing::TestWithParam<int> {};
+
+TEST_P(UnarmedPlaythrough, EndsWithTheHeroDestroyed) {
+  const int level = GetParam();
+  const std::filesystem::path file = std::filesystem::path(SKYPATROL_SOURCE_DIR) / "content" / "playthroughs" /
+                                     ("level" + std::to_string(level) + ".jsonl");
+  std::istringstream lines(ReadFile(file.string()));
+  std::string unarmed;
+  int dropped = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const bool fires = line.find("\"Fire1\"") != std::string::npos || line.find("\"Fire2\"") != std::string::npos ||
+                       line.find("\"left ctrl\"") != std::string::npos || line.find("\"left alt\"") != std::string::npos ||
+                       line.find("\"mouse\"") != std::string::npos || line.find("FireButton") != std::string::npos;
+    if (fires) ++dropped;
+    else unarmed += line + "\n";
+  }
+  ASSERT_GT(dropped, 0) << "level " << level << "'s playthrough fires";
+  TempDirectory work;
+  const RunResult run = PlayLevel(work, level, WriteFile(work, "unarmed.jsonl", unarmed));
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("[info] Eagle health 0\n"), std::string::npos) << "level " << level << ": the hero lived\n" << run.out;
+  EXPECT_EQ(Dump(work)["session"]["GameStatus"], "Loose") << "level " << level;
+}
+
+// The levels whose droids stand on the way (levels 5 and 6 keep theirs off it for now).
+INSTANTIATE_TEST_SUITE_P(Fights, FightingPlaythrough, testing::Values(1, 2, 3, 4, 7, 8),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(Dangerous, UnarmedPlaythrough, testing::Values(3, 4, 7, 8),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Levels, Playthrough, testing::Range(1, content::catalog::LevelCount() + 1),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
