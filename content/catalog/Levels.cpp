@@ -80,12 +80,24 @@ std::span<const LevelRow> Levels() {
                     .blocksX = 6, .blocksZ = 6, .blockSize = 36, .roadWidth = 9, .buildingMin = 10, .buildingMax = 55,
                     .parkShare = 0.15f, .bridges = 2, .harbour = true, .grass = {0.3f, 0.48f, 0.24f, 1},
                     .sunYaw = 30},
-          .droids = {{.templateName = "HoverDroid", .at = {-70, 1.5f, 10}, .yaw = 90},
-                     {.templateName = "HunterDroid", .at = {60, 1.5f, -10}, .yaw = -90},
-                     {.templateName = "RammerDroid", .at = {65, 0.6f, 60}, .yaw = -90},
-                     {.templateName = "LaserDroid", .at = {-60, 0, 70}, .yaw = 135},
-                     {.templateName = "Turret", .at = {40, 0, 80}, .yaw = 180},
-                     {.templateName = "GroundedShooter", .at = {-75, 0, 40}, .yaw = 90}},
+          .droids = {// The first radar station: a turret on the way in, a hunter and a sentry before it, a
+                     // hovering droid behind it.
+                     {.templateName = "Turret", .at = {-36, 0, -8}, .yaw = 90},
+                     {.templateName = "HunterDroid", .at = {-14, 1.5f, 8}, .yaw = 200},
+                     {.templateName = "SentryDroid", .at = {-30, 0, 16}, .yaw = 160},
+                     {.templateName = "HoverDroid", .at = {-32, 1.5f, 36}, .yaw = 150},
+                     // The second: a laser on the way over, a hovering droid and a hunter before it, a
+                     // grounded shooter past it.
+                     {.templateName = "LaserDroid", .at = {0, 0, 30}, .yaw = 180},
+                     {.templateName = "HoverDroid", .at = {12, 1.5f, 14}, .yaw = -90},
+                     {.templateName = "HunterDroid", .at = {30, 1.5f, 12}, .yaw = -90},
+                     {.templateName = "GroundedShooter", .at = {32, 0, 34}, .yaw = -120},
+                     // The command centre: a hunter on the way in, a laser, a sentry, a turret and a shooter.
+                     {.templateName = "HunterDroid", .at = {10, 1.5f, 44}, .yaw = 150},
+                     {.templateName = "LaserDroid", .at = {-10, 0, 50}, .yaw = 150},
+                     {.templateName = "SentryDroid", .at = {14, 0, 60}, .yaw = 200},
+                     {.templateName = "Turret", .at = {-8, 0, 62}, .yaw = 150},
+                     {.templateName = "GroundedShooter", .at = {-14, 0, 68}, .yaw = 150}},
       },
       {
           .name = "Level6",
