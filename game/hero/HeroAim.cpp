@@ -14,18 +14,16 @@
 namespace game {
 namespace {
 
-}  // namespace
-
-// Where a target is aimed at: the middle of its body, the first collider on a layer the line of
-// sight meets (a fixed droid's body is a trigger; its wake and spot spheres lie on a layer the
-// aim passes), else its origin (a robot's origin is at its feet).
-eng::Vec3 HeroAim::AimPointOf(const eng::GameObject& target) const {
-  target.GetComponentsInChildren<eng::Collider>(colliders_);
-  for (const eng::Collider* body : colliders_) {
-    if (AimLayers & (1u << static_cast<uint32_t>(body->gameObject().layer))) return body->bounds().center;
+// Where a target is aimed at: the middle of its body when it has one, else its origin (a robot's
+// origin is at its feet).
+eng::Vec3 AimPointOf(const eng::GameObject& target) {
+  if (const eng::Collider* body = target.GetComponentInChildren<eng::Collider>()) {
+    if (!body->isTrigger) return body->bounds().center;
   }
   return target.transform().position();
 }
+
+}  // namespace
 
 void HeroAim::Start() {
   heroBody_ = gameObject().GetComponentInParent<eng::Rigidbody>();

@@ -46,7 +46,6 @@ class HeroAim : public eng::Component {
 
  private:
   bool Aimable(const eng::GameObject& candidate) const;
-  eng::Vec3 AimPointOf(const eng::GameObject& target) const;
   bool InSight(const eng::GameObject& candidate) const;
   // What a line of sight passes: the hero's own body (a rigid body, or the robot's capsule).
   eng::QueryIgnore OwnBody() const;
@@ -67,7 +66,6 @@ class HeroAim : public eng::Component {
   eng::Vec2 firstPointer_{0.0f};
   bool pointerMoved_ = false;
   std::vector<eng::GameObject*> candidates_;  // kept between frames
-  mutable std::vector<eng::Collider*> colliders_;
 };
 
 }  // namespace game
