@@ -236,11 +236,11 @@ TEST_P(UnarmedPlaythrough, EndsWithTheHeroDestroyed) {
   EXPECT_EQ(Dump(work)["session"]["GameStatus"], "Loose") << "level " << level;
 }
 
-// The levels whose droids stand on the way (levels 5 and 6 keep theirs off it for now).
-INSTANTIATE_TEST_SUITE_P(Fights, FightingPlaythrough, testing::Values(1, 2, 3, 4, 7, 8),
+// The levels whose droids stand on the way (level 6 keeps its off it for now).
+INSTANTIATE_TEST_SUITE_P(Fights, FightingPlaythrough, testing::Values(1, 2, 3, 4, 5, 7, 8),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
-INSTANTIATE_TEST_SUITE_P(Dangerous, UnarmedPlaythrough, testing::Values(3, 4, 7, 8),
+INSTANTIATE_TEST_SUITE_P(Dangerous, UnarmedPlaythrough, testing::Values(3, 4, 5, 7, 8),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Levels, Playthrough, testing::Range(1, content::catalog::LevelCount() + 1),
