@@ -40,23 +40,7 @@ void RegisterTurret(eng::World& world) {
   const auto dark = DroidMaterial("TurretDark", eng::Color(0.12f, 0.12f, 0.14f, 1));
   const auto glow = DroidMaterial("TurretBolt", eng::Color(1, 0.35f, 0.1f, 1));
   const auto controller = TurretGunController();
-  world.templates().Add("TurretBlast", [&row](eng::GameObject& root) {
-    ObjectBuilder b(root);
-    eng::ParticleSystem& p = b.Add<eng::ParticleSystem>();
-    p.loop = false;
-    p.rateOverTime = 0;
-    p.bursts = {{0, 20}};
-    p.startColor = eng::Color(1, 0.45f, 0.1f, 1);
-    p.startSpeed = 4;
-    p.startLifetime = 0.4f;
-    p.startSize = 0.5f;
-    b.With<game::BlastDamage>([&row](game::BlastDamage& harm) {
-      harm.radius = catalog::kBlastRadius;
-      harm.damage = row.damage;
-      harm.layers = ~kShotsPassThrough;
-    });
-    b.With<game::EffectLifetime>([](game::EffectLifetime& life) { life.lifetime = 0.6f; });
-  });
+  RegisterEnemyBlast(world, "TurretBlast", {.radius = catalog::kBlastRadius, .damage = row.damage});
   world.templates().Add("TurretBolt", [glow](eng::GameObject& root) {
     ObjectBuilder b(root);
     b.Tag(std::string(game::tags::EnemyBullet)).Layer(kProjectileLayer);
@@ -167,6 +151,26 @@ std::shared_ptr<const eng::AnimatorController> TurretGunController() {
   eng::AnimatorState& shoot = base.AddState("Shoot", 0.2f).Loop(false).AddEvent(0.3f, "FireShot");
   shoot.AddTransition("Idle").ExitTime(0.95f).Duration(0);
   return gun;
+}
+
+void RegisterEnemyBlast(eng::World& world, const char* name, const EnemyBlast& blast) {
+  world.templates().Add(name, [blast](eng::GameObject& root) {
+    ObjectBuilder b(root);
+    eng::ParticleSystem& p = b.Add<eng::ParticleSystem>();
+    p.loop = false;
+    p.rateOverTime = 0;
+    p.bursts = {{0, blast.sparks}};
+    p.startColor = blast.color;
+    p.startSpeed = blast.sparkSpeed;
+    p.startLifetime = blast.sparkLifetime;
+    p.startSize = blast.sparkSize;
+    b.With<game::BlastDamage>([&blast](game::BlastDamage& harm) {
+      harm.radius = blast.radius;
+      harm.damage = blast.damage;
+      harm.layers = ~kShotsPassThrough;
+    });
+    b.With<game::EffectLifetime>([&blast](game::EffectLifetime& life) { life.lifetime = blast.lifetime; });
+  });
 }
 
 void RegisterTurretAndShooter(eng::World& world) {

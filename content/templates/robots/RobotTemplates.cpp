@@ -177,23 +177,9 @@ void RegisterTank(eng::World& world) {
       shot.explosionPrefab.name = "TankBlast";
     });
   });
-  world.templates().Add("TankBlast", [&row](eng::GameObject& root) {
-    ObjectBuilder b(root);
-    eng::ParticleSystem& p = b.Add<eng::ParticleSystem>();
-    p.loop = false;
-    p.rateOverTime = 0;
-    p.bursts = {{0, 30}};
-    p.startColor = eng::Color(1, 0.5f, 0.1f, 1);
-    p.startSpeed = 5;
-    p.startLifetime = 0.5f;
-    p.startSize = 0.8f;
-    b.With<game::BlastDamage>([&row](game::BlastDamage& harm) {
-      harm.radius = row.shellBlastRadius;
-      harm.damage = row.shellDamage;
-      harm.layers = ~((1u << kProjectileLayer) | (1u << kDroidSensorLayer));
-    });
-    b.With<game::EffectLifetime>([](game::EffectLifetime& life) { life.lifetime = 0.7f; });
-  });
+  RegisterEnemyBlast(world, "TankBlast",
+                     {.sparks = 30, .color = eng::Color(1, 0.5f, 0.1f, 1), .sparkSpeed = 5, .sparkLifetime = 0.5f,
+                      .sparkSize = 0.8f, .radius = row.shellBlastRadius, .damage = static_cast<float>(row.shellDamage), .lifetime = 0.7f});
   world.templates().Add(row.templateName, [&row, hull, tracks, turret, controller, gunController](eng::GameObject& root) {
     ObjectBuilder tank(root);
     tank.Tag(std::string(game::tags::Enemy));
